@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+#include "levels/level_book.h"
+#include "runtime/symbols.h"
+
+namespace app {
+
+// Where the game finds its editor content and level records: beside the program if it was
+// installed with them, else in the source tree it was built from.
+std::filesystem::path assetsFolder();
+std::filesystem::path levelsFolder();
+
+// Loaded once per process; a broken file stops the program with a message naming it.
+const runtime::AssetLibrary& assets();
+const levels::LevelBook& levelBook();
+
+}  // namespace app

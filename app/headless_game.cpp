@@ -1,0 +1,97 @@
+#include "app/headless_game.h"
+
+#include "app/content.h"
+
+namespace app {
+
+namespace {
+
+bool visibleOnStage(const runtime::DisplayObject& o) {
+  for (const runtime::DisplayObject* p = &o; p; p = p->parent())
+    if (!p->visible()) return false;
+  return true;
+}
+
+// Visits every object in drawing order, bottom first.
+template <class F>
+void visit(const runtime::DisplayObject& o, F&& f) {
+  f(o);
+  if (const auto* c = const_cast<runtime::DisplayObject&>(o).asContainer())
+    for (const auto& child : c->children()) visit(*child, f);
+}
+
+Point centre(const runtime::DisplayObject& o) {
+  return {o.stageX() + o.width() / 2, o.stageY() + o.height() / 2};
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(headless::Options options)
+    : HeadlessGame(std::move(options), assets(), levelBook()) {}
+
+HeadlessGame::HeadlessGame(headless::Options options, const runtime::AssetLibrary& library,
+                           const levels::LevelBook& levels)
+    : platform_(library, std::move(options)),
+      root_(std::make_shared<GameRoot>(platform_.runtime(), levels)) {
+  rt().setRoot(root_);
+}
+
+HeadlessGame::~HeadlessGame() = default;
+
+void HeadlessGame::start() {
+  root_->start();
+  while (root_->playing() && !platform_.quit()) platform_.frames(1);
+}
+
+void HeadlessGame::tap(Point p) {
+  press(p);
+  release(p);
+}
+
+void HeadlessGame::drag(Point from, Point to, int moves) {
+  press(from);
+  for (int k = 1; k <= moves; ++k) {
+    double t = static_cast<double>(k) / moves;
+    move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+  }
+  release(to);
+}
+
+std::optional<Point> HeadlessGame::centreOf(const std::string& name) const {
+  std::optional<Point> found;
+  visit(*root_, [&](const runtime::DisplayObject& o) {
+    if (o.name() == name && visibleOnStage(o)) found = centre(o);
+  });
+  return found;
+}
+
+bool HeadlessGame::tapName(const std::string& name) {
+  auto c = centreOf(name);
+  if (!c) return false;
+  tap(*c);
+  return true;
+}
+
+Point HeadlessGame::tileCentre(int column, int row) const {
+  double size = root_->SquareSize;
+  return {root_->EX + column * size + size / 2, root_->EY + row * size + size / 2};
+}
+
+void HeadlessGame::trace(const std::vector<std::pair<int, int>>& tiles) {
+  if (tiles.empty()) return;
+  press(tileCentre(tiles.front().first, tiles.front().second));
+  for (std::size_t k = 1; k < tiles.size(); ++k) move(tileCentre(tiles[k].first, tiles[k].second));
+  release(tileCentre(tiles.back().first, tiles.back().second));
+}
+
+std::optional<Point> HeadlessGame::cellCentre(int index) const {
+  std::optional<Point> found;
+  visit(*root_, [&](const runtime::DisplayObject& o) {
+    if (o.symbolName() == "CharacterBox" && o.attached("NU").toNumber() == index &&
+        visibleOnStage(o))
+      found = centre(o);
+  });
+  return found;
+}
+
+}  // namespace app

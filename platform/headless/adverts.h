@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "runtime/advert.h"
+#include "runtime/journal.h"
+#include "runtime/scheduler.h"
+
+namespace headless {
+
+enum class AdMode { Full, None, NoInterstitial };
+
+// A scriptable advertising service: the banner view is handed over 500 ms after start, and each
+// load completes 200 ms after it was asked for, loaded unless loads are set to fail.
+class Adverts : public runtime::AdvertService {
+ public:
+  Adverts(AdMode mode, runtime::Scheduler& scheduler, runtime::Journal& journal);
+  ~Adverts() override;
+
+  bool isSupported() override;
+  bool isNetworkSupported(runtime::AdNetwork network) override;
+  bool supportsInterstitials() override;
+  void setup(runtime::AdNetwork network) override;
+  runtime::AdRequestConfiguration requestConfiguration() override { return configuration_; }
+  void setRequestConfiguration(const runtime::AdRequestConfiguration& c) override;
+  void initialise() override;
+  void createBannerView(
+      std::function<void(std::shared_ptr<runtime::BannerView>)> handover) override;
+  std::shared_ptr<runtime::Interstitial> createInterstitial() override;
+
+  // Script controls.
+  void setLoadsFail(bool fail) { loadsFail_ = fail; }
+  // The player closes the interstitial on screen; false when none is shown.
+  bool dismiss();
+
+  // What a test may ask.
+  bool bannerShown() const;
+  bool interstitialShown() const;
+  bool interstitialLoaded() const;
+  const runtime::AdRequestConfiguration& configuration() const { return configuration_; }
+
+  static constexpr double kHandoverMs = 500;
+  static constexpr double kLoadMs = 200;
+
+ private:
+  class Banner;
+  class Screen;
+  void record(const char* op, bool ok, nlohmann::json extra = nlohmann::json::object());
+  // The tags every request is made under, as the log shows them.
+  nlohmann::json requestTags() const;
+
+  AdMode mode_;
+  runtime::Scheduler* scheduler_;
+  runtime::Journal* journal_;
+  runtime::AdRequestConfiguration configuration_;
+  bool loadsFail_ = false;
+  std::shared_ptr<Banner> banner_;
+  std::shared_ptr<Screen> interstitial_;
+};
+
+}  // namespace headless

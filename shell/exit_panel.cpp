@@ -1,0 +1,4 @@
+#include "shell/game_root.h"
+
+void GameRoot::fl_CloseWindow(runtime::Event&) {}
+void GameRoot::registerPanelBehaviours() {}
