@@ -31,16 +31,16 @@ bool Array::isHole(std::size_t index) const {
   return index >= items_->slots.size() || !items_->slots[index].has_value();
 }
 
-void Array::set(std::size_t index, Value value) {
+void Array::set(std::size_t index, Value value) const {
   if (index >= items_->slots.size()) items_->slots.resize(index + 1);
   items_->slots[index] = std::move(value);
 }
 
-void Array::push(Value value) {
+void Array::push(Value value) const {
   items_->slots.emplace_back(std::move(value));
 }
 
-void Array::setLength(std::size_t length) {
+void Array::setLength(std::size_t length) const {
   items_->slots.resize(length);
 }
 

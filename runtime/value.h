@@ -31,10 +31,11 @@ class Array {
   // A hole or an index past the end reads as undefined.
   Value get(std::size_t index) const;
   bool isHole(std::size_t index) const;
-  // Writing past the end grows the array and leaves holes between.
-  void set(std::size_t index, Value value);
-  void push(Value value);
-  void setLength(std::size_t length);
+  // Writing past the end grows the array and leaves holes between. The array is a handle: every
+  // copy, const or not, writes the one shared set of elements.
+  void set(std::size_t index, Value value) const;
+  void push(Value value) const;
+  void setLength(std::size_t length) const;
 
   bool sameAs(const Array& other) const { return items_ == other.items_; }
 
