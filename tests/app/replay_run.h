@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Runs the real kalima-replay on a script given as text, from standard input.
+struct ReplayRun {
+  int status = -1;
+  std::vector<nlohmann::json> log;
+  std::string errors;
+
+  static ReplayRun of(const std::string& script, const std::string& options = "") {
+    std::string dir = ::testing::TempDir();
+    std::string in = dir + "/replay-in.txt", err = dir + "/replay-err.txt";
+    std::ofstream(in) << script;
+    std::string command = std::string(KALIMA_REPLAY) + " " + options + " - < " + in + " 2> " + err;
+    ReplayRun run;
+    FILE* out = ::popen(command.c_str(), "r");
+    std::string text;
+    std::array<char, 4096> buf{};
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), out)) text.append(buf.data(), n);
+    int raw = ::pclose(out);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+      run.log.push_back(nlohmann::json::parse(line));
+    std::ifstream e(err);
+    run.errors.assign(std::istreambuf_iterator<char>(e), {});
+    return run;
+  }
+  static ReplayRun ofFile(const std::string& name, const std::string& options = "") {
+    std::ifstream f(std::string(KALIMA_REPLAY_SCRIPTS) + "/" + name);
+    std::stringstream s;
+    s << f.rdbuf();
+    return of(s.str(), options);
+  }
+  std::vector<nlohmann::json> events(const std::string& ev) const {
+    std::vector<nlohmann::json> out;
+    for (const auto& l : log)
+      if (l["ev"] == ev) out.push_back(l);
+    return out;
+  }
+};
