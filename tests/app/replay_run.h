@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -18,8 +19,10 @@ struct ReplayRun {
   std::string errors;
 
   static ReplayRun of(const std::string& script, const std::string& options = "") {
-    std::string dir = ::testing::TempDir();
-    std::string in = dir + "/replay-in.txt", err = dir + "/replay-err.txt";
+    // Tests run side by side: every run has files of its own.
+    std::string base = ::testing::TempDir() + "/replay-" + std::to_string(::getpid()) + "-" +
+                       std::to_string(counter()++);
+    std::string in = base + ".in", err = base + ".err";
     std::ofstream(in) << script;
     std::string command = std::string(KALIMA_REPLAY) + " " + options + " - < " + in + " 2> " + err;
     ReplayRun run;
@@ -34,6 +37,8 @@ struct ReplayRun {
       run.log.push_back(nlohmann::json::parse(line));
     std::ifstream e(err);
     run.errors.assign(std::istreambuf_iterator<char>(e), {});
+    std::remove(in.c_str());
+    std::remove(err.c_str());
     return run;
   }
   static ReplayRun ofFile(const std::string& name, const std::string& options = "") {
@@ -41,6 +46,10 @@ struct ReplayRun {
     std::stringstream s;
     s << f.rdbuf();
     return of(s.str(), options);
+  }
+  static int& counter() {
+    static int n = 0;
+    return n;
   }
   std::vector<nlohmann::json> events(const std::string& ev) const {
     std::vector<nlohmann::json> out;
