@@ -1,7 +1,51 @@
 #include "shell/game_root.h"
+#include "wordsearch/board.h"
+#include "wordsearch/level_clock.h"
 
-void GameRoot::alert() {}
-void GameRoot::GotoEnd() {}
-void GameRoot::fl_Back_button(runtime::Event&) {}
-void GameRoot::fl_Back_button_E(runtime::Event&) {}
-void GameRoot::fl_Back_button_F(runtime::Event&) {}
+#include "runtime/failure.h"
+
+namespace {
+
+// The one body of the three level screens' back buttons: abandon the level, store nothing.
+void backToList(GameRoot& game, Language lang) {
+  board::removeListeners(game);
+  if (game.mor_help && game.isShown(game.mor_help.get())) game.remove(game.mor_help.get());
+  board::removeTiles(game);
+  levelClock(game).stop();
+  game.switchTo(languageInfo(lang).listLabel);
+}
+
+}  // namespace
+
+void GameRoot::alert() {
+  good_sound();
+  levelClock(*this).stop();
+  if (!MySoCHEK || !MySoTime) throw runtime::Failure("the progress stores are not open");
+  CHEK.set(static_cast<std::size_t>(LEVEL), 2);
+  MySoCHEK->set("MySoCHEK", CHEK);
+  MySoCHEK->flush();
+  runtime::Value row = TIMES.get(static_cast<std::size_t>(LEVEL));
+  if (!row.isArray()) throw runtime::Failure("the time table has no row " + std::to_string(LEVEL));
+  row.asArray().set(1, minStr);
+  row.asArray().set(2, secStr);
+  MySoTime->set("MySoTime", TIMES);
+  MySoTime->flush();
+  GotoEnd();
+}
+
+void GameRoot::GotoEnd() {
+  takeDownBoard();
+  switchTo("eee", std::string("Scene A"));
+}
+
+void GameRoot::fl_Back_button(runtime::Event&) {
+  backToList(*this, Language::Arabic);
+}
+
+void GameRoot::fl_Back_button_E(runtime::Event&) {
+  backToList(*this, Language::English);
+}
+
+void GameRoot::fl_Back_button_F(runtime::Event&) {
+  backToList(*this, Language::French);
+}
