@@ -55,12 +55,23 @@ GameRoot::EventMethod backHandlerOf(Language lang) {
   return &GameRoot::fl_Back_button_F;
 }
 
-std::string clueName(int k) {
-  return "W" + std::to_string(k);
-}
+// Each clue button with the names of its two press handlers, word 1 first.
+struct Clue {
+  const char* button;
+  const char* moreHints;
+  const char* hint;
+};
+constexpr std::array<Clue, kClues> kClueButtons = {{{"W1", "fl_MOR_HELP", "f_W1"},
+                                                    {"W2", "f2_MOR_HELP", "f_W2"},
+                                                    {"W3", "f3_MOR_HELP", "f_W3"},
+                                                    {"W4", "f4_MOR_HELP", "f_W4"},
+                                                    {"W5", "f5_MOR_HELP", "f_W5"},
+                                                    {"W6", "f6_MOR_HELP", "f_W6"},
+                                                    {"W7", "f7_MOR_HELP", "f_W7"},
+                                                    {"W8", "f8_MOR_HELP", "f_W8"}}};
 
-std::string moreHintsName(int k) {
-  return k == 1 ? "fl_MOR_HELP" : "f" + std::to_string(k) + "_MOR_HELP";
+const Clue& clue(int k) {
+  return kClueButtons.at(static_cast<std::size_t>(k - 1));
 }
 
 }  // namespace
@@ -76,7 +87,7 @@ void GameRoot::LevelScreen(Language lang, int n) {
     return;
   }
   for (int k = 1; k <= kClues; ++k)
-    childText(control(clueName(k)), "caption")
+    childText(control(clue(k).button), "caption")
         .setText(record->MY_WORD.at(static_cast<std::size_t>(k - 1)));
 
   seconds = 0;
@@ -102,7 +113,7 @@ void GameRoot::LevelScreen(Language lang, int n) {
   if (steps == HintSteps::TilesRightAfterBoard) writeHintTiles(*this, *record, steps);
   wire(control("Back_button"), EventType::Click, info.backHandler, backHandlerOf(lang));
   for (int k = 1; k <= kClues; ++k)
-    wire(control(clueName(k)), EventType::Press, moreHintsName(k),
+    wire(control(clue(k).button), EventType::Press, clue(k).moreHints,
          [this, k](runtime::Event& e) { moreHintsCheck(k, e); });
   if (steps == HintSteps::CountersThenTiles) {
     resetHints(*this);
@@ -114,13 +125,13 @@ void GameRoot::LevelScreen(Language lang, int n) {
     resetHints(*this);
   }
   for (int k = 1; k <= kClues; ++k)
-    wire(control(clueName(k)), EventType::Press, "f_W" + std::to_string(k),
+    wire(control(clue(k).button), EventType::Press, clue(k).hint,
          [this, k](runtime::Event& e) { hint(k, e); });
 }
 
 // The white glow of a level's start, which also clears a found-word glow of an earlier level.
 void GameRoot::White_filter() {
   runtime::Glow white = clue_glows::levelStart();
-  for (std::size_t k = 1; k <= MY_WORD.size(); ++k)
-    graphicControl(clueName(static_cast<int>(k))).setFilters({white});
+  for (int k = 1; k <= static_cast<int>(MY_WORD.size()); ++k)
+    graphicControl(clue(k).button).setFilters({white});
 }
