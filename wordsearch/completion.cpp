@@ -1,15 +1,15 @@
+#include "runtime/failure.h"
 #include "shell/game_root.h"
 #include "wordsearch/board.h"
 #include "wordsearch/level_clock.h"
-
-#include "runtime/failure.h"
+#include "wordsearch/more_hints.h"
 
 namespace {
 
 // The one body of the three level screens' back buttons: abandon the level, store nothing.
 void backToList(GameRoot& game, Language lang) {
   board::removeListeners(game);
-  if (game.mor_help && game.isShown(game.mor_help.get())) game.remove(game.mor_help.get());
+  more_hints::close(game);
   board::removeTiles(game);
   levelClock(game).stop();
   game.switchTo(languageInfo(lang).listLabel);

@@ -1,5 +1,6 @@
 #include "shell/game_root.h"
 #include "wordsearch/level_clock.h"
+#include "wordsearch/more_hints.h"
 
 using runtime::EventType;
 
@@ -28,7 +29,7 @@ void GameRoot::ResultScreen() {
     clip.setVisible(true);
     clip.playFrom(2);
   }
-  if (mor_help && isShown(mor_help.get())) remove(mor_help.get());
+  more_hints::close(*this);
   wire(control("B_2"), EventType::Click, "fl_B_2", &GameRoot::fl_B_2);
   AdMob_setVisibility_T();
   AdMob__BanerBaene_installx();
