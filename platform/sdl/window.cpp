@@ -1,0 +1,215 @@
+#include "platform/sdl/window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/sdl/adverts.h"
+#include "platform/sdl/scene_key.h"
+#include "runtime/root.h"
+
+namespace sdl {
+
+runtime::DeviceKey deviceKeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return runtime::DeviceKey::Back;
+    case SDLK_F1:
+    case SDLK_MENU:
+    case SDLK_APPLICATION:
+      return runtime::DeviceKey::Menu;
+    default:
+      return runtime::DeviceKey::Other;
+  }
+}
+
+Uint32 wakeEvent() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
+void wakeLoop() {
+  SDL_Event e{};
+  e.type = wakeEvent();
+  SDL_PushEvent(&e);
+}
+
+Window::Window(runtime::Runtime& runtime, SimulatedAdverts* adverts, WindowOptions options)
+    : runtime_(&runtime),
+      adverts_(adverts),
+      frameInterval_(1000.0 / runtime.assets().framesPerSecond()) {
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window_, 240, 400);
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, options.rendererFlags);
+  if (!sdlRenderer_ && options.rendererFlags != SDL_RENDERER_SOFTWARE)
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer_) {
+    std::string why = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    throw std::runtime_error("no renderer: " + why);
+  }
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_, runtime.assets());
+  wakeEvent();
+  start_ = SDL_GetPerformanceCounter();
+}
+
+Window::~Window() {
+  renderer_.reset();
+  SDL_DestroyRenderer(sdlRenderer_);
+  SDL_DestroyWindow(window_);
+}
+
+double Window::now() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start_) * 1000.0 /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void Window::run() {
+  while (pump(1000)) {
+  }
+}
+
+bool Window::pump(int maxWaitMs) {
+  if (done_) return false;
+  double t = now();
+  double wait = maxWaitMs;
+  if (runtime_->wantsFrames()) wait = std::min(wait, framing_ ? nextFrame_ - t : 0.0);
+  if (auto due = runtime_->scheduler().nextDue()) wait = std::min(wait, *due - t);
+  if (dirty_) wait = 0;
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(std::max(wait, 0.0))))) {
+    // The clock first: a timer that a handler starts counts from the moment of the event.
+    catchUp();
+    handle(e);
+    while (!done_ && SDL_PollEvent(&e)) handle(e);
+  }
+  catchUp();
+  t = now();
+  if (runtime_->wantsFrames()) {
+    // Frames start at once when something begins to play, then keep their pace.
+    if (!framing_) nextFrame_ = t;
+    framing_ = true;
+    if (t >= nextFrame_) {
+      runtime_->frame();
+      dirty_ = true;
+      nextFrame_ += frameInterval_;
+      if (nextFrame_ < t) nextFrame_ = t + frameInterval_;
+    }
+  } else {
+    framing_ = false;
+  }
+  if (runtime_->quitting()) done_ = true;
+  if (dirty_ && !done_ && runtime_->hasRoot()) {
+    std::uint64_t key = sceneKey(runtime_->root(), adverts_);
+    dirty_ = false;
+    if (key == drawnKey_ && !exposed_) return true;
+    drawnKey_ = key;
+    exposed_ = false;
+    renderer_->draw(runtime_->root(), adverts_);
+    SDL_RenderPresent(sdlRenderer_);
+    if (presented_++ == 0)
+      runtime_->journal().note("window",
+                               {{"text", "first frame presented"}, {"ms", std::lround(now())}});
+  }
+  return !done_;
+}
+
+void Window::catchUp() {
+  double t = now();
+  auto due = runtime_->scheduler().nextDue();
+  if (due && *due <= t) dirty_ = true;
+  runtime_->scheduler().runUntil(t);
+}
+
+void Window::handle(const SDL_Event& e) {
+  const double stageW = runtime_->assets().stageWidth();
+  const double stageH = runtime_->assets().stageHeight();
+  switch (e.type) {
+    case SDL_QUIT:
+      done_ = true;
+      return;
+    case SDL_WINDOWEVENT:
+      // Shown again, resized or uncovered: the picture must be drawn anew.
+      dirty_ = exposed_ = true;
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !touching_)
+        press(e.button.x, e.button.y);
+      return;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID && !touching_) move(e.motion.x, e.motion.y);
+      return;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !touching_)
+        release(e.button.x, e.button.y);
+      return;
+    case SDL_FINGERDOWN:
+      if (finger_ != Finger::Up) return;
+      touching_ = true;
+      touch_ = e.tfinger.fingerId;
+      press(e.tfinger.x * stageW, e.tfinger.y * stageH);
+      return;
+    case SDL_FINGERMOTION:
+      if (touching_ && e.tfinger.fingerId == touch_)
+        move(e.tfinger.x * stageW, e.tfinger.y * stageH);
+      return;
+    case SDL_FINGERUP:
+      if (touching_ && e.tfinger.fingerId == touch_) {
+        release(e.tfinger.x * stageW, e.tfinger.y * stageH);
+        touching_ = false;
+      }
+      return;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) key(e.key.keysym.sym);
+      return;
+    default:
+      if (e.type == wakeEvent()) {
+        for (const auto& handler : wakeHandlers_) handler();
+        dirty_ = true;
+      }
+      return;
+  }
+}
+
+void Window::press(double x, double y) {
+  if (finger_ != Finger::Up) return;
+  dirty_ = true;
+  pressX_ = x;
+  pressY_ = y;
+  // A touch on an advert stays with the advert, as the phone's advert view sits above the game.
+  if (adverts_ && adverts_->takesPress(x, y)) {
+    finger_ = Finger::Advert;
+    return;
+  }
+  finger_ = Finger::Game;
+  runtime_->press(x, y);
+}
+
+void Window::move(double x, double y) {
+  // As on a phone, the pointer moves only while the finger is down.
+  if (finger_ != Finger::Game) return;
+  dirty_ = true;
+  runtime_->move(x, y);
+}
+
+void Window::release(double x, double y) {
+  Finger finger = finger_;
+  finger_ = Finger::Up;
+  dirty_ = true;
+  if (finger == Finger::Game) runtime_->release(x, y);
+  if (finger == Finger::Advert) adverts_->releaseTaken(pressX_, pressY_, x, y);
+}
+
+void Window::key(SDL_Keycode sym) {
+  dirty_ = true;
+  runtime::DeviceKey k = deviceKeyOf(sym);
+  bool cancelled = runtime_->keyDown(k);
+  // The phone's Back key closes the application unless the game cancels that.
+  if (k == runtime::DeviceKey::Back && !cancelled) runtime_->quit();
+}
+
+}  // namespace sdl

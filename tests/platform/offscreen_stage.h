@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/libraries.h"
+#include "platform/sdl/renderer.h"
+
+namespace runtime {
+class Root;
+}
+namespace sdl {
+class SimulatedAdverts;
+}
+
+// SDL with no display: the dummy video driver and no sound device, for tests in this process.
+void useHeadlessDrivers();
+
+// The window's renderer drawing into a picture of the given size with the software renderer,
+// as the window would draw the stage into a window of that size.
+class OffscreenStage {
+ public:
+  OffscreenStage(const runtime::AssetLibrary& assets, int width, int height);
+  ~OffscreenStage();
+
+  void draw(runtime::Root& root, const sdl::SimulatedAdverts* adverts = nullptr);
+  // The colour (0xRRGGBB) drawn at a point of the stage.
+  std::uint32_t at(double stageX, double stageY) const;
+  // How many different colours the picture holds.
+  std::size_t colours() const;
+  // Writes the picture under the build tree's render folder; returns its path.
+  std::filesystem::path save(const std::string& name) const;
+  sdl::Renderer& renderer() { return *renderer_; }
+
+ private:
+  sdl::Libraries libraries_;
+  SDL_Surface* surface_;
+  SDL_Renderer* sdlRenderer_;
+  std::unique_ptr<sdl::Renderer> renderer_;
+  double scale_, offsetX_, offsetY_;
+};
+
+// Whether two colours differ by at most `tolerance` in each channel.
+bool near(std::uint32_t a, std::uint32_t b, int tolerance = 6);
+std::string hex(std::uint32_t rgb);
