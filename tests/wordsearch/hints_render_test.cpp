@@ -1,0 +1,62 @@
+// The more-hints dialog over a level, drawn offscreen by the window's renderer: the pictures are
+// kept under the build tree (tests/platform/renders) for a person to look at.
+#include <gtest/gtest.h>
+
+#include "tests/platform/offscreen_stage.h"
+#include "tests/wordsearch/word_search_test.h"
+#include "wordsearch/more_hints.h"
+
+namespace {
+
+class HintsRender : public WordSearchTest {
+ protected:
+  void SetUp() override { useHeadlessDrivers(); }
+  // Opens the dialog on the first Arabic level at `ms` of virtual time; the start-up's
+  // interstitial is loaded from 200 ms.
+  void openDialogAt(double ms) {
+    startGame();
+    game().wait(ms);
+    openLanguageSelect();
+    openLevel(Language::Arabic, 1);
+    for (int k : {1, 2, 3}) ASSERT_TRUE(game().tapName("W" + std::to_string(k)));
+    ASSERT_TRUE(more_hints::shown(root()));
+  }
+  runtime::DisplayObject& part(const char* name) { return GameRoot::child(*root().mor_help, name); }
+  // The colour of the topmost opaque box that covers a symbol's left middle: its face.
+  static std::uint32_t faceOf(const runtime::DisplayObject& o) {
+    std::uint32_t face = 0;
+    for (const runtime::Shape& s : o.def()->lookAt(1)->shapes)
+      if (s.fill.a == 255 && s.kind == runtime::Shape::Kind::Rect && s.y <= o.height() / 2 &&
+          s.y + s.h >= o.height() / 2 && s.x <= 4)
+        face = s.fill.rgb();
+    return face;
+  }
+  // A point inside the face, clear of the captions.
+  static std::uint32_t faceShown(const OffscreenStage& stage, const runtime::DisplayObject& o) {
+    return stage.at(o.stageX() + 6, o.stageY() + o.height() / 2);
+  }
+};
+
+TEST_F(HintsRender, TheDialogShowsYesNoAndTheNoticeWhileNoAdvertIsReady) {
+  openDialogAt(0);
+  OffscreenStage stage(game().rt().assets(), 480, 800);
+  stage.draw(root());
+  stage.save("more_hints_dialog_no_advert");
+  for (const char* name : {"YES", "NO", "SymbolNoADS"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(near(faceShown(stage, part(name)), faceOf(part(name)), 12))
+        << hex(faceShown(stage, part(name)));
+  }
+  EXPECT_FALSE(near(faceOf(part("YES")), faceOf(part("NO")), 40)) << "yes and no look apart";
+}
+
+TEST_F(HintsRender, WithAnAdvertReadyTheNoticeIsNotDrawn) {
+  openDialogAt(1000);
+  OffscreenStage stage(game().rt().assets(), 480, 800);
+  stage.draw(root());
+  stage.save("more_hints_dialog");
+  EXPECT_FALSE(near(faceShown(stage, part("SymbolNoADS")), faceOf(part("SymbolNoADS")), 12));
+  EXPECT_TRUE(near(faceShown(stage, part("YES")), faceOf(part("YES")), 12));
+}
+
+}  // namespace
