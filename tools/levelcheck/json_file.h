@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace levelcheck {
+
+// A data file that cannot be read at all: missing, not JSON, or not of its form at the top.
+class LoadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+nlohmann::json readJsonFile(const std::filesystem::path& path);
+
+}  // namespace levelcheck
