@@ -56,10 +56,13 @@ class GameProcess {
           std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen",
                                                            "0", "540x960x24", "-nolisten", "tcp"},
                                   Child::Env{}, 3);
-      xvfb_->waitFor("\n", 20);
+      if (!xvfb_->waitFor("\n", 20)) xvfb_.reset();
+    }
+    if (xvfb_) {
       env.emplace_back("DISPLAY", ":" + xvfb_->output().substr(0, xvfb_->output().find('\n')));
       env.emplace_back("SDL_RENDER_DRIVER", "software");
     } else {
+      // No X server: the dummy driver has no way to wait for events and polls instead.
       env.emplace_back("SDL_VIDEODRIVER", "dummy");
     }
     started_ = Clock::now();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 namespace sdl {
 
@@ -11,7 +12,7 @@ struct Affine {
   static Affine translate(double x, double y) { return {1, 0, 0, 1, x, y}; }
   static Affine scale(double s) { return {s, 0, 0, s, 0, 0}; }
   static Affine rotate(double degrees) {
-    double r = degrees * 3.14159265358979323846 / 180;
+    double r = degrees * std::numbers::pi / 180;
     return {std::cos(r), std::sin(r), -std::sin(r), std::cos(r), 0, 0};
   }
   // This transform after `inner`: first inner, then this.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 
 #include "platform/sdl/adverts.h"
@@ -298,7 +299,20 @@ void Renderer::drawTexture(SDL_Texture* texture, Bounds b, const Affine& t, doub
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     return;
   }
-  // Turned or mirrored: two textured triangles; the vertex colour tints them.
+  if (std::fabs(t.a - t.d) < 1e-9 && std::fabs(t.b + t.c) < 1e-9) {
+    // Turned and scaled alike on both axes, as motions do: SDL's own rotation, which smooths.
+    double s = std::hypot(t.a, t.b);
+    double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_FRect dst{static_cast<float>(t.x(cx, cy) - b.w * s / 2),
+                  static_cast<float>(t.y(cx, cy) - b.h * s / 2), static_cast<float>(b.w * s),
+                  static_cast<float>(b.h * s)};
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst,
+                      std::atan2(t.b, t.a) * 180 / std::numbers::pi, nullptr, SDL_FLIP_NONE);
+    return;
+  }
+  // Skewed or mirrored: two textured triangles; the vertex colour tints them.
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   const double xs[4] = {b.x, b.x + b.w, b.x + b.w, b.x};
