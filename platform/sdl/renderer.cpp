@@ -221,7 +221,8 @@ void Renderer::drawText(const std::vector<TextSpan>& spans, const runtime::TextS
   int pixels = std::max(1, static_cast<int>(std::lround(style.size * unit)));
   Family family = style.font == "arabic" ? Family::Arabic : Family::Sans;
   const TextLayout& layout =
-      text_.layout(spans, family, pixels, box.w > 0 ? static_cast<float>(box.w * unit) : 0);
+      text_.layout(spans, family, pixels, box.w > 0 ? static_cast<float>(box.w * unit) : 0,
+                   box.h > 0 ? static_cast<float>(box.h * unit) : 0);
   double height = layout.height / unit;
   auto place = [](runtime::Align a, double space, double size) {
     switch (a) {

@@ -215,7 +215,7 @@ TexturePtr TextEngine::pieceTexture(const Run& run, const std::u32string& text, 
 }
 
 TextLayout TextEngine::build(const std::vector<TextSpan>& spans, Family family, int pixelSize,
-                             float maxWidth) {
+                             float maxWidth, float maxHeight) {
   std::u32string text;
   std::vector<int> spanOf;
   for (std::size_t s = 0; s < spans.size(); ++s) {
@@ -225,8 +225,10 @@ TextLayout TextEngine::build(const std::vector<TextSpan>& spans, Family family, 
   }
   TextLayout out;
   float top = 0;
+  // Levels indexed over the whole text, for runsOf.
+  std::vector<std::uint8_t> allLevels(text.size(), 0);
   std::size_t p0 = 0;
-  while (p0 <= text.size()) {
+  while (p0 <= text.size() && !(maxHeight > 0 && top > maxHeight)) {
     std::size_t p1 = text.find(U'\n', p0);
     if (p1 == std::u32string::npos) p1 = text.size();
     const auto len = static_cast<FriBidiStrIndex>(p1 - p0);
@@ -243,8 +245,6 @@ TextLayout TextEngine::build(const std::vector<TextSpan>& spans, Family family, 
                                               levels.data()) == 0)
         std::fill(levels.begin(), levels.end(), FriBidiLevel{0});
     }
-    // Levels and spans indexed over the whole text, for runsOf.
-    std::vector<std::uint8_t> allLevels(text.size(), 0);
     for (FriBidiStrIndex i = 0; i < len; ++i)
       allLevels[p0 + static_cast<std::size_t>(i)] =
           static_cast<std::uint8_t>(levels[static_cast<std::size_t>(i)]);
@@ -259,43 +259,72 @@ TextLayout TextEngine::build(const std::vector<TextSpan>& spans, Family family, 
       while (b > a && text[b - 1] == U' ') --b;
       return b;
     };
-    // Lines: as many whole words as fit.
+    // Lines: as many whole words as fit. Each word is measured once, with and without the
+    // spaces after it, so that a long text costs no more than its length.
     std::vector<std::pair<std::size_t, std::size_t>> lines;
-    std::size_t start = p0;
-    while (true) {
-      std::size_t end = p1;
-      if (maxWidth > 0 && static_cast<float>(widthOf(start, trimmed(start, p1))) > maxWidth) {
-        std::size_t best = 0;
-        for (std::size_t i = start + 1; i < p1; ++i) {
-          if (text[i - 1] != U' ' || text[i] == U' ') continue;
-          if (static_cast<float>(widthOf(start, trimmed(start, i))) > maxWidth) break;
-          best = i;
+    if (maxWidth <= 0) {
+      lines.emplace_back(p0, p1);
+    } else {
+      std::size_t start = p0, at = p0;
+      float used = 0;
+      // Lines below the box are never drawn: stop breaking once they would start there.
+      const float skip =
+          static_cast<float>(std::min(TTF_FontLineSkip(font(SansRegular, pixelSize)),
+                                      TTF_FontLineSkip(font(ArabicRegular, pixelSize))));
+      auto belowTheBox = [&] {
+        return maxHeight > 0 && top + skip * static_cast<float>(lines.size()) > maxHeight;
+      };
+      // The words' widths added up can fall short of the shaped line's: a line that comes out
+      // too wide gives its last words to the next one.
+      std::vector<std::size_t> words;  // where the words of the line being filled start
+      auto close = [&](std::size_t end) {
+        std::vector<std::size_t> carried;
+        while (words.size() > 1 && widthOf(start, trimmed(start, end)) > maxWidth) {
+          end = words.back();
+          carried.insert(carried.begin(), end);
+          words.pop_back();
         }
-        if (best) end = best;
+        lines.emplace_back(start, end);
+        start = end;
+        words = carried;
+      };
+      while (at < p1 && !belowTheBox()) {
+        std::size_t wordEnd = at;
+        while (wordEnd < p1 && text[wordEnd] != U' ') ++wordEnd;
+        std::size_t next = wordEnd;
+        while (next < p1 && text[next] == U' ') ++next;
+        auto word = static_cast<float>(widthOf(at, wordEnd));
+        if (!words.empty() && used + word > maxWidth) {
+          close(at);
+          used = words.empty() ? 0 : static_cast<float>(widthOf(start, at));
+        }
+        words.push_back(at);
+        used += next > wordEnd ? static_cast<float>(widthOf(at, next)) : word;
+        at = next;
       }
-      lines.emplace_back(start, end);
-      if (end >= p1) break;
-      start = end;
+      while (start < p1 && !belowTheBox()) close(p1);
+      if (lines.empty()) lines.emplace_back(p0, p1);
     }
+    std::vector<FriBidiStrIndex> map(static_cast<std::size_t>(len));
+    std::vector<FriBidiStrIndex> visualOf(static_cast<std::size_t>(len));
     for (auto [a, b] : lines) {
+      if (maxHeight > 0 && top > maxHeight) break;
       b = maxWidth > 0 ? trimmed(a, b) : b;
-      std::vector<FriBidiStrIndex> map(static_cast<std::size_t>(len));
-      for (FriBidiStrIndex i = 0; i < len; ++i) map[static_cast<std::size_t>(i)] = i;
+      const auto from = static_cast<FriBidiStrIndex>(a - p0),
+                 to = static_cast<FriBidiStrIndex>(b - p0);
+      std::iota(map.begin() + from, map.begin() + to, from);
       if (b > a) {
-        if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(),
-                                 static_cast<FriBidiStrIndex>(b - a),
-                                 static_cast<FriBidiStrIndex>(a - p0), base, levels.data(), nullptr,
-                                 map.data()) == 0)
-          std::iota(map.begin(), map.end(), FriBidiStrIndex{0});
-        for (std::size_t i = a; i < b; ++i)
-          allLevels[i] = static_cast<std::uint8_t>(levels[i - p0]);
+        if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), to - from, from, base,
+                                 levels.data(), nullptr, map.data()) == 0)
+          std::iota(map.begin() + from, map.begin() + to, from);
+        for (std::size_t k = a; k < b; ++k)
+          allLevels[k] = static_cast<std::uint8_t>(levels[k - p0]);
       }
+      // Visual order: where each run's characters land on the line.
+      for (FriBidiStrIndex v = from; v < to; ++v)
+        visualOf[static_cast<std::size_t>(map[static_cast<std::size_t>(v)])] = v;
       std::vector<Run> runs =
           runsOf(text, allLevels, spanOf, spans, family, static_cast<int>(a), static_cast<int>(b));
-      // Visual order: where each run's characters land on the line.
-      std::vector<FriBidiStrIndex> visualOf(static_cast<std::size_t>(len));
-      for (FriBidiStrIndex v = 0; v < len; ++v)
-        visualOf[static_cast<std::size_t>(map[static_cast<std::size_t>(v)])] = v;
       auto visualStart = [&](const Run& r) {
         FriBidiStrIndex m = len;
         for (int i = r.from; i < r.to; ++i)
@@ -341,15 +370,18 @@ TextLayout TextEngine::build(const std::vector<TextSpan>& spans, Family family, 
 }
 
 const TextLayout& TextEngine::layout(const std::vector<TextSpan>& spans, Family family,
-                                     int pixelSize, float maxWidth) {
+                                     int pixelSize, float maxWidth, float maxHeight) {
   std::string key = std::to_string(static_cast<int>(family)) + "|" + std::to_string(pixelSize) +
-                    "|" + std::to_string(static_cast<int>(maxWidth));
+                    "|" + std::to_string(static_cast<int>(maxWidth)) + "|" +
+                    std::to_string(static_cast<int>(maxHeight));
   for (const TextSpan& s : spans)
     key += "|" + std::to_string(s.bold) + std::to_string(s.italic) +
            (s.color ? std::to_string(*s.color) : std::string("-")) + ":" + s.text;
   auto it = layouts_.find(key);
   if (it == layouts_.end())
-    it = layouts_.emplace(key, CachedLayout{build(spans, family, pixelSize, maxWidth), 0}).first;
+    it =
+        layouts_.emplace(key, CachedLayout{build(spans, family, pixelSize, maxWidth, maxHeight), 0})
+            .first;
   it->second.used = frame_;
   return it->second.layout;
 }

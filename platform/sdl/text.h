@@ -57,9 +57,10 @@ class TextEngine {
   TextEngine(const TextEngine&) = delete;
   TextEngine& operator=(const TextEngine&) = delete;
 
-  // Lines are broken at '\n' and, when maxWidth > 0, between words so that none is wider.
+  // Lines are broken at '\n' and, when maxWidth > 0, between words so that none is wider; when
+  // maxHeight > 0, lines that would start below it are left out, as a field shows only its box.
   const TextLayout& layout(const std::vector<TextSpan>& spans, Family family, int pixelSize,
-                           float maxWidth);
+                           float maxWidth, float maxHeight = 0);
   // Call once per drawn frame: what has not been drawn for a while is let go.
   void endFrame();
   std::size_t cachedPieces() const { return pieces_.size(); }
@@ -79,8 +80,8 @@ class TextEngine {
   int runWidth(const Run& run, const std::u32string& text, int pixelSize);
   void prepare(TTF_Font* f, const Run& run);
   TexturePtr pieceTexture(const Run& run, const std::u32string& text, int pixelSize);
-  TextLayout build(const std::vector<TextSpan>& spans, Family family, int pixelSize,
-                   float maxWidth);
+  TextLayout build(const std::vector<TextSpan>& spans, Family family, int pixelSize, float maxWidth,
+                   float maxHeight);
 
   SDL_Renderer* renderer_;
   std::array<std::string, Faces> fontBytes_;

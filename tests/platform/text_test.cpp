@@ -94,6 +94,16 @@ TEST_F(TextTest, LinesBreakAtNewlinesAndBetweenWordsToFitTheirBox) {
   for (float w : arabic.lineWidths) EXPECT_LE(w, 250);
 }
 
+TEST_F(TextTest, ALongFetchedTextIsLaidOutOnlyAsFarAsItsBoxShows) {
+  std::string promotion;
+  while (promotion.size() < 64 * 1024) promotion += "Play our other word game today ";
+  const sdl::TextLayout& l =
+      text().layout({{promotion, false, false, std::nullopt}}, sdl::Family::Sans, 20, 300, 200);
+  EXPECT_GE(l.lines, 5);
+  EXPECT_LE(l.lines, 9);
+  for (float w : l.lineWidths) EXPECT_LE(w, 300);
+}
+
 TEST_F(TextTest, ATickingClockDoesNotFillTheCache) {
   for (int second = 0; second < 2000; ++second) {
     lay(std::to_string(second / 60) + ":" + std::to_string(second % 60));
