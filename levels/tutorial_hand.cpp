@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "runtime/failure.h"
 #include "shell/game_root.h"
 
@@ -32,6 +34,8 @@ void GameRoot::fl_hand_help(runtime::Event&) {
 void GameRoot::fl_FadeSymbolOut(runtime::Event& e) {
   runtime::DisplayObject* hand = e.target;
   if (!hand) throw runtime::Failure("the fade has no hand");
-  hand->setAlpha(hand->alpha() - kFadeStep);
+  // Kept to a millionth, so that ten steps from full opacity reach 0 exactly and the fade ends on
+  // its tenth frame rather than on a rounding error's eleventh.
+  hand->setAlpha(std::round((hand->alpha() - kFadeStep) * 1e6) / 1e6);
   if (hand->alpha() <= 0) unwire(rt().frames(), EventType::Frame, kFade, hand);
 }

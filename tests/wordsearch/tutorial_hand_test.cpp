@@ -36,9 +36,8 @@ TEST_F(TutorialHandTest, AClickFadesTheHandATenthAFrameUntilItCannotBeSeen) {
   game().frames(4);
   EXPECT_NEAR(hand().alpha(), 0.5, 1e-9);
   int rest = framesToEnd();
-  EXPECT_LE(hand().alpha(), 1e-9);
-  EXPECT_GE(5 + rest, 10);
-  EXPECT_LE(5 + rest, 11) << "the comparison with 0 ends the fade";
+  EXPECT_EQ(hand().alpha(), 0);
+  EXPECT_EQ(5 + rest, 10) << "the comparison with 0 ends the fade on its tenth frame";
   EXPECT_TRUE(hand().visible()) << "nothing hides or removes the hand";
   double faded = hand().alpha();
   game().frames(5);
@@ -53,8 +52,7 @@ TEST_F(TutorialHandTest, ClicksDuringTheFadeChangeNeitherItsSpeedNorItsEnd) {
   game().frames(1);
   EXPECT_NEAR(hand().alpha(), 0.6, 1e-9);
   int rest = framesToEnd();
-  EXPECT_GE(4 + rest, 10);
-  EXPECT_LE(4 + rest, 11);
+  EXPECT_EQ(4 + rest, 10);
 }
 
 TEST_F(TutorialHandTest, AClickOnTheFadedHandTakesOneMoreStepAndStops) {
