@@ -53,14 +53,15 @@ runtime::SymbolDef look(const char* name, double w, double h, std::vector<Shape>
 
 }  // namespace
 
-runtime::SymbolDef testBannerLook() {
-  Box b = SimulatedAdverts::bannerBox();
-  return look("TestAdvertBanner", b.w, b.h,
-              {box({0, 0, b.w, b.h}, 0xECEFF1, 0, 0x90A4AE, 2), box({10, 17, 36, 26}, 0xF9A825, 5),
-               label({10, 17, 36, 26}, "Ad", 15, 0x3E2723, true),
-               label({56, 3, b.w - 66, 30}, "TEST ADVERT", 22, 0x37474F, true),
-               label({56, 31, b.w - 66, 26}, "إعلان تجريبي · a simulated banner", 15, 0x607D8B,
-                     false, "arabic")});
+runtime::SymbolDef testBannerLook(double w, double h) {
+  const double line = h / 2;
+  return look(
+      "TestAdvertBanner", w, h,
+      {box({0, 0, w, h}, 0xECEFF1, 0, 0x90A4AE, 2), box({8, h / 2 - 12, 34, 24}, 0xF9A825, 5),
+       label({8, h / 2 - 12, 34, 24}, "Ad", 14, 0x3E2723, true),
+       label({50, 2, w - 58, line}, "TEST ADVERT", line * 0.7, 0x37474F, true),
+       label({50, line - 1, w - 58, line}, "إعلان تجريبي · a simulated banner", line * 0.5,
+             0x607D8B, false, "arabic")});
 }
 
 runtime::SymbolDef testInterstitialLook() {

@@ -4,10 +4,10 @@
 
 namespace sdl {
 
-// How the simulated adverts look: a banner strip of the banner's box and a full-screen
+// How the simulated adverts look: a banner strip of the given size and a full-screen
 // interstitial whose close button lies in the close button's box. Both say plainly that they
 // are test adverts.
-runtime::SymbolDef testBannerLook();
+runtime::SymbolDef testBannerLook(double width, double height);
 runtime::SymbolDef testInterstitialLook();
 
 }  // namespace sdl

@@ -11,8 +11,11 @@ class SimulatedAdverts::Banner : public runtime::BannerView,
  public:
   explicit Banner(SimulatedAdverts& owner) : owner_(&owner) {}
   void setAdUnitId(const std::string&) override {}
-  void setAdaptiveSize() override {}
-  void align(runtime::AdVerticalAlign, runtime::AdHorizontalAlign) override {}
+  void setAdaptiveSize() override { adaptive_ = true; }
+  void align(runtime::AdVerticalAlign v, runtime::AdHorizontalAlign h) override {
+    vertical_ = v;
+    horizontal_ = h;
+  }
   void load(const runtime::AdRequest&) override {
     owner_->record("banner.load", true);
     std::weak_ptr<Banner> self = weak_from_this();
@@ -30,9 +33,15 @@ class SimulatedAdverts::Banner : public runtime::BannerView,
   }
   // A banner shows only once an advert has loaded into it.
   bool visible() const { return shown_ && loaded_; }
+  bool adaptive() const { return adaptive_; }
+  runtime::AdVerticalAlign vertical() const { return vertical_; }
+  runtime::AdHorizontalAlign horizontal() const { return horizontal_; }
 
  private:
   SimulatedAdverts* owner_;
+  bool adaptive_ = false;
+  runtime::AdVerticalAlign vertical_ = runtime::AdVerticalAlign::Top;
+  runtime::AdHorizontalAlign horizontal_ = runtime::AdHorizontalAlign::Left;
   bool loaded_ = false;
   bool shown_ = false;
 };
@@ -86,7 +95,8 @@ class SimulatedAdverts::Screen : public runtime::Interstitial,
 
 SimulatedAdverts::SimulatedAdverts(runtime::Runtime& runtime)
     : runtime_(&runtime),
-      bannerLook_(testBannerLook()),
+      standardBannerLook_(testBannerLook(kStandardWidth, kStandardHeight)),
+      adaptiveBannerLook_(testBannerLook(runtime.assets().stageWidth(), kAdaptiveHeight)),
       interstitialLook_(testInterstitialLook()) {}
 
 SimulatedAdverts::~SimulatedAdverts() = default;
@@ -135,8 +145,23 @@ bool SimulatedAdverts::interstitialVisible() const {
   return interstitial_ && interstitial_->shown();
 }
 
-Box SimulatedAdverts::bannerBox() {
-  return {0, 740, 480, 60};
+Box SimulatedAdverts::bannerBox() const {
+  const double stageW = runtime_->assets().stageWidth(), stageH = runtime_->assets().stageHeight();
+  bool adaptive = banner_ && banner_->adaptive();
+  double w = adaptive ? stageW : kStandardWidth, h = adaptive ? kAdaptiveHeight : kStandardHeight;
+  auto v = banner_ ? banner_->vertical() : runtime::AdVerticalAlign::Top;
+  auto hz = banner_ ? banner_->horizontal() : runtime::AdHorizontalAlign::Left;
+  double x = hz == runtime::AdHorizontalAlign::Left     ? 0
+             : hz == runtime::AdHorizontalAlign::Centre ? (stageW - w) / 2
+                                                        : stageW - w;
+  double y = v == runtime::AdVerticalAlign::Top      ? 0
+             : v == runtime::AdVerticalAlign::Middle ? (stageH - h) / 2
+                                                     : stageH - h;
+  return {x, y, w, h};
+}
+
+const runtime::SymbolDef& SimulatedAdverts::bannerLook() const {
+  return banner_ && banner_->adaptive() ? adaptiveBannerLook_ : standardBannerLook_;
 }
 
 Box SimulatedAdverts::closeButtonBox() {

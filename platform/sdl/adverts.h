@@ -26,7 +26,7 @@ struct Box {
 // about 200 ms after it was asked for; the service's callbacks come on the event thread.
 class SimulatedAdverts : public runtime::AdvertService {
  public:
-  // The runtime is only kept: it may still be under construction.
+  // Posts its callbacks to the runtime, which must outlive it.
   explicit SimulatedAdverts(runtime::Runtime& runtime);
   ~SimulatedAdverts() override;
 
@@ -44,9 +44,11 @@ class SimulatedAdverts : public runtime::AdvertService {
   // What the window draws, in stage coordinates.
   bool bannerVisible() const;
   bool interstitialVisible() const;
-  static Box bannerBox();
+  // Where the banner stands: a standard 320 by 50 strip, or the full width once it is set to the
+  // adaptive size, placed by its alignment.
+  Box bannerBox() const;
   static Box closeButtonBox();
-  const runtime::SymbolDef& bannerLook() const { return bannerLook_; }
+  const runtime::SymbolDef& bannerLook() const;
   const runtime::SymbolDef& interstitialLook() const { return interstitialLook_; }
 
   // Touches: whether a press at this point lands on an advert rather than on the game, and the
@@ -56,6 +58,7 @@ class SimulatedAdverts : public runtime::AdvertService {
   // The player closes the interstitial; false when none is shown.
   bool dismiss();
 
+  static constexpr double kStandardWidth = 320, kStandardHeight = 50, kAdaptiveHeight = 60;
   static constexpr double kHandoverMs = 500;
   static constexpr double kLoadMs = 200;
 
@@ -69,7 +72,8 @@ class SimulatedAdverts : public runtime::AdvertService {
   runtime::AdRequestConfiguration configuration_;
   std::shared_ptr<Banner> banner_;
   std::shared_ptr<Screen> interstitial_;
-  runtime::SymbolDef bannerLook_;
+  runtime::SymbolDef standardBannerLook_;
+  runtime::SymbolDef adaptiveBannerLook_;
   runtime::SymbolDef interstitialLook_;
 };
 

@@ -93,7 +93,7 @@ void Renderer::draw(runtime::Root& root, const SimulatedAdverts* adverts) {
   drawObject(root, Affine{}, 1);
   if (adverts) {
     if (adverts->bannerVisible()) {
-      Box b = SimulatedAdverts::bannerBox();
+      Box b = adverts->bannerBox();
       drawLook(adverts->bannerLook().looks.front(), Affine::translate(b.x, b.y), 1);
     }
     if (adverts->interstitialVisible())

@@ -87,7 +87,7 @@ TEST_F(AdvertsTest, TouchesOnAnAdvertStayWithIt) {
   ad->load(runtime::AdRequest{});
   wait(SimulatedAdverts::kHandoverMs + SimulatedAdverts::kLoadMs + 10);
 
-  sdl::Box banner = SimulatedAdverts::bannerBox();
+  sdl::Box banner = ads.bannerBox();
   EXPECT_TRUE(ads.takesPress(banner.x + 100, banner.y + 10));
   EXPECT_FALSE(ads.takesPress(240, 300)) << "the banner takes only its own strip";
   view->hide();
@@ -104,6 +104,36 @@ TEST_F(AdvertsTest, TouchesOnAnAdvertStayWithIt) {
       << "a finger that slid off the close button closes nothing";
   ads.releaseTaken(cx, cy, cx, cy);
   EXPECT_FALSE(ads.interstitialVisible());
+}
+
+TEST_F(AdvertsTest, TheBannerStandsWhereItsSizeAndAlignmentPutIt) {
+  using V = runtime::AdVerticalAlign;
+  using H = runtime::AdHorizontalAlign;
+  struct Case {
+    bool adaptive;
+    V v;
+    H h;
+    sdl::Box box;
+  };
+  const Case cases[] = {
+      {true, V::Bottom, H::Centre, {0, 740, 480, 60}},
+      {false, V::Bottom, H::Centre, {80, 750, 320, 50}},
+      {false, V::Top, H::Left, {0, 0, 320, 50}},
+      {false, V::Middle, H::Right, {160, 375, 320, 50}},
+  };
+  for (const Case& c : cases) {
+    SimulatedAdverts ads(rt());
+    ads.createBannerView([&](std::shared_ptr<runtime::BannerView> v) {
+      if (c.adaptive) v->setAdaptiveSize();
+      v->align(c.v, c.h);
+    });
+    wait(SimulatedAdverts::kHandoverMs);
+    sdl::Box b = ads.bannerBox();
+    EXPECT_EQ(b.x, c.box.x);
+    EXPECT_EQ(b.y, c.box.y);
+    EXPECT_EQ(b.w, c.box.w);
+    EXPECT_EQ(b.h, c.box.h);
+  }
 }
 
 TEST_F(AdvertsTest, EveryCallIsLogged) {

@@ -97,7 +97,10 @@ TEST_F(RenderTest, BarsBesideAStageInAWindowOfOtherProportions) {
 
 TEST_F(RenderTest, BannerAndInterstitialAreDrawnOverTheStage) {
   sdl::SimulatedAdverts ads(rt());
+  // As the start-up step sets the banner up.
   ads.createBannerView([](std::shared_ptr<runtime::BannerView> view) {
+    view->setAdaptiveSize();
+    view->align(runtime::AdVerticalAlign::Bottom, runtime::AdHorizontalAlign::Centre);
     view->load(runtime::AdRequest{});
     view->show();
   });
@@ -109,10 +112,13 @@ TEST_F(RenderTest, BannerAndInterstitialAreDrawnOverTheStage) {
   OffscreenStage stage(app::assets(), 480, 800);
   stage.draw(root(), &ads);
   stage.save("main_menu_with_banner");
-  sdl::Box banner = sdl::SimulatedAdverts::bannerBox();
+  sdl::Box banner = ads.bannerBox();
   EXPECT_TRUE(near(stage.at(banner.x + 5, banner.y + banner.h / 2), 0xECEFF1));
   EXPECT_TRUE(near(stage.at(banner.x + banner.w - 5, banner.y + banner.h / 2), 0xECEFF1));
-  EXPECT_GT(inked(stage, banner.x + 56, banner.y, 380, banner.h), 40) << "the banner says nothing";
+  EXPECT_EQ(banner.y + banner.h, 800) << "the banner is not at the bottom";
+  EXPECT_EQ(banner.w, 480) << "the adaptive banner spans the width";
+  EXPECT_GT(inked(stage, banner.x + 56, banner.y, banner.w - 66, banner.h), 40)
+      << "the banner says nothing";
   EXPECT_TRUE(near(stage.at(20, 600), kMenuPaper)) << "the banner covers more than its strip";
 
   ASSERT_TRUE(interstitial->isLoaded());
