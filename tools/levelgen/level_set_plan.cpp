@@ -165,7 +165,8 @@ LevelSetPlan planLevelSet(Language language, const std::vector<WordList>& lists,
     Selection earlier = plan.selection;
     plan.selection =
         selectCandidates(plan.pools, plan.goals, random, 300, round > 0 ? &earlier : nullptr);
-    log << "round " << round + 1 << ": distance " << plan.selection.distance << '\n';
+    log << "round " << round + 1 << ": the chosen layouts miss the set-wide counts by "
+        << plan.selection.distance << '\n';
     if (plan.selection.distance == 0) break;
     steer(odds, plan.pools, plan.selection.sums, plan.goals, round);
     limits.wanted = 12;

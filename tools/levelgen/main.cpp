@@ -76,7 +76,10 @@ int main(int argc, char** argv) {
     for (const auto& [checked, counts] : report.counts) {
       levelcheck::printSetCounts(std::cerr, checked, counts);
     }
-    return plan.problems.empty() && report.clean() ? 0 : 1;
+    bool clean = plan.problems.empty() && report.clean();
+    std::cerr << "wrote " << out.string() << ": " << report.failures.size() << " rule failures, "
+              << missed.size() << " set-wide counts missed\n";
+    return clean ? 0 : 1;
   } catch (const levelcheck::LoadError& error) {
     std::cerr << "kalima-levelgen: " << error.what() << '\n';
     return 2;
