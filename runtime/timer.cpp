@@ -11,7 +11,9 @@ void Timer::start() {
   if (running_) return;
   running_ = true;
   ++generation_;
-  due_ = scheduler_->now() + delay_;
+  startedAt_ = scheduler_->now();
+  ticksSinceStart_ = 0;
+  due_ = startedAt_ + delay_;
   scheduler_->schedule(shared_from_this());
 }
 
@@ -40,7 +42,8 @@ void Timer::fire() {
     dispatch(done, scheduler_->guard());
     return;
   }
-  due_ += delay_;
+  ++ticksSinceStart_;
+  due_ = startedAt_ + delay_ * (ticksSinceStart_ + 1);
   scheduler_->schedule(shared_from_this());
 }
 

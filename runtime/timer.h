@@ -39,6 +39,9 @@ class Timer : public Object, public EventTarget, public std::enable_shared_from_
   int count_ = 0;
   bool running_ = false;
   double due_ = 0;
+  // Ticks are due at the start plus whole periods, so that no rounding builds up over a long run.
+  double startedAt_ = 0;
+  int ticksSinceStart_ = 0;
   std::uint64_t generation_ = 0;
 };
 
