@@ -107,7 +107,7 @@ int play(app::HeadlessGame& game, const std::vector<Command>& script) {
     } else if (cmd == "ads") {
       if (c.args[0] == "fail") game.platform().adverts().setLoadsFail(true);
       if (c.args[0] == "ok") game.platform().adverts().setLoadsFail(false);
-      if (c.args[0] == "dismiss") game.platform().adverts().dismiss();
+      if (c.args[0] == "dismiss") game.platform().dismissInterstitial();
     } else if (cmd == "web") {
       game.platform().web().setDelay(number(c, 1));
     } else if (cmd == "dump") {

@@ -45,6 +45,12 @@ void Platform::advance(double ms) {
   runTo(runtime_.now() + ms);
 }
 
+bool Platform::dismissInterstitial() {
+  bool dismissed = adverts_.dismiss();
+  runtime_.scheduler().runUntil(runtime_.now());
+  return dismissed;
+}
+
 void Platform::frames(int count) {
   for (int i = 0; i < count && !quit_; ++i) {
     double nextFrame = static_cast<double>(runtime_.frameCount() + 1) * frameInterval_;

@@ -5,13 +5,15 @@
 #include <memory>
 #include <optional>
 
-#include "platform/headless/adverts.h"
+#include "platform/common/simulated_adverts.h"
 #include "platform/headless/recorder.h"
 #include "platform/headless/sound.h"
 #include "platform/headless/web.h"
 #include "runtime/runtime.h"
 
 namespace headless {
+
+using AdMode = simulated::AdMode;
 
 struct Options {
   std::uint64_t seed = 1;
@@ -32,7 +34,9 @@ class Platform {
 
   runtime::Runtime& runtime() { return runtime_; }
   Recorder& recorder() { return recorder_; }
-  Adverts& adverts() { return adverts_; }
+  simulated::Adverts& adverts() { return adverts_; }
+  // The player closes the interstitial; its dismissal's callbacks run at once.
+  bool dismissInterstitial();
   Web& web() { return web_; }
   runtime::StoreBackend& storeBackend() { return *stores_; }
 
@@ -49,7 +53,7 @@ class Platform {
   Sound sound_;
   std::unique_ptr<runtime::StoreBackend> stores_;
   runtime::Runtime runtime_;
-  Adverts adverts_;
+  simulated::Adverts adverts_;
   Web web_;
   Browser browser_;
   double frameInterval_;

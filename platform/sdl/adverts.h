@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "platform/common/simulated_adverts.h"
 #include "runtime/advert.h"
 #include "runtime/symbols.h"
 
@@ -20,30 +21,16 @@ struct Box {
   }
 };
 
-// The window's stand-in for the phone's advertising service: a banner strip at the bottom
-// centre and a full-screen interstitial with a close button, both plainly marked as test
-// adverts. The banner view is handed over some 500 ms after start and every load completes
-// about 200 ms after it was asked for; the service's callbacks come on the event thread.
-class SimulatedAdverts : public runtime::AdvertService {
+// The simulated advertising service as the window shows it: a banner strip at the bottom centre
+// and a full-screen interstitial with a close button, both plainly marked as test adverts.
+class SimulatedAdverts : public simulated::Adverts {
  public:
   // Posts its callbacks to the runtime, which must outlive it.
   explicit SimulatedAdverts(runtime::Runtime& runtime);
   ~SimulatedAdverts() override;
 
-  bool isSupported() override { return true; }
-  bool isNetworkSupported(runtime::AdNetwork) override { return true; }
-  bool supportsInterstitials() override { return true; }
-  void setup(runtime::AdNetwork network) override;
-  runtime::AdRequestConfiguration requestConfiguration() override { return configuration_; }
-  void setRequestConfiguration(const runtime::AdRequestConfiguration& c) override;
-  void initialise() override;
-  void createBannerView(
-      std::function<void(std::shared_ptr<runtime::BannerView>)> handover) override;
-  std::shared_ptr<runtime::Interstitial> createInterstitial() override;
-
   // What the window draws, in stage coordinates.
-  bool bannerVisible() const;
-  bool interstitialVisible() const;
+  bool interstitialVisible() const { return interstitialShown(); }
   // Where the banner stands: a standard 320 by 50 strip, or the full width once it is set to the
   // adaptive size, placed by its alignment.
   Box bannerBox() const;
@@ -55,23 +42,11 @@ class SimulatedAdverts : public runtime::AdvertService {
   // release of such a press (on the close button it dismisses the interstitial).
   bool takesPress(double x, double y) const;
   void releaseTaken(double pressX, double pressY, double x, double y);
-  // The player closes the interstitial; false when none is shown.
-  bool dismiss();
 
   static constexpr double kStandardWidth = 320, kStandardHeight = 50, kAdaptiveHeight = 60;
-  static constexpr double kHandoverMs = 500;
-  static constexpr double kLoadMs = 200;
 
  private:
-  class Banner;
-  class Screen;
-  void record(const char* op, bool ok);
-  void later(double delayMs, const char* what, std::function<void()> task);
-
   runtime::Runtime* runtime_;
-  runtime::AdRequestConfiguration configuration_;
-  std::shared_ptr<Banner> banner_;
-  std::shared_ptr<Screen> interstitial_;
   runtime::SymbolDef standardBannerLook_;
   runtime::SymbolDef adaptiveBannerLook_;
   runtime::SymbolDef interstitialLook_;

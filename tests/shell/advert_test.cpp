@@ -46,7 +46,7 @@ TEST_F(AdvertTest, TheFirstWaitPanelShowsNoAdvertAndLaterOnesShowOneOnTheCoin) {
 
   int withAdvert = 0, without = 0;
   for (int showing = 0; showing < 40; ++showing) {
-    game().platform().adverts().dismiss();
+    game().platform().dismissInterstitial();
     game().wait(300);  // the reload completes
     log().clear();
     auto panel = showWaitPanel();
@@ -71,7 +71,7 @@ TEST_F(AdvertTest, AShowingWithTheInterstitialNotLoadedAsksForOneAndShowsNone) {
   showWaitPanel();
   root().AdMob_showPending();  // the player sees the advert...
   game().platform().adverts().setLoadsFail(true);
-  game().platform().adverts().dismiss();  // ...and the reload after it fails
+  game().platform().dismissInterstitial();  // ...and the reload after it fails
   game().wait(300);
   ASSERT_FALSE(game().platform().adverts().interstitialLoaded());
   log().clear();
@@ -98,7 +98,7 @@ TEST_F(AdvertTest, ALoadedInterstitialShowsAfterAllSoundsStopAndReloadsWhenDismi
   EXPECT_EQ(soundsStarted(), (std::vector<std::string>{"(stop all)"}));
   EXPECT_TRUE(game().platform().adverts().interstitialShown());
   log().clear();
-  ASSERT_TRUE(game().platform().adverts().dismiss());
+  ASSERT_TRUE(game().platform().dismissInterstitial());
   EXPECT_EQ(adOps(), (std::vector<std::string>{"interstitial.dismissed", "interstitial.load"}));
 }
 

@@ -2,17 +2,20 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "runtime/advert.h"
 #include "runtime/journal.h"
 #include "runtime/scheduler.h"
 
-namespace headless {
+namespace simulated {
 
 enum class AdMode { Full, None, NoInterstitial };
 
-// A scriptable advertising service: the banner view is handed over 500 ms after start, and each
-// load completes 200 ms after it was asked for, loaded unless loads are set to fail.
+// The stand-in for the phone's advertising service that both platforms share: the banner view is
+// handed over 500 ms after start, every load completes 200 ms after it was asked for (loaded,
+// unless loads are set to fail), and the service's callbacks come later on the event thread.
+// Every call into it is journalled as an "ad" event.
 class Adverts : public runtime::AdvertService {
  public:
   Adverts(AdMode mode, runtime::Scheduler& scheduler, runtime::Journal& journal);
@@ -29,13 +32,16 @@ class Adverts : public runtime::AdvertService {
       std::function<void(std::shared_ptr<runtime::BannerView>)> handover) override;
   std::shared_ptr<runtime::Interstitial> createInterstitial() override;
 
-  // Script controls.
   void setLoadsFail(bool fail) { loadsFail_ = fail; }
   // The player closes the interstitial on screen; false when none is shown.
   bool dismiss();
 
-  // What a test may ask.
+  // Shown by the game, and shown with an advert loaded into it (what a player would see).
   bool bannerShown() const;
+  bool bannerVisible() const;
+  bool bannerAdaptive() const;
+  runtime::AdVerticalAlign bannerVertical() const;
+  runtime::AdHorizontalAlign bannerHorizontal() const;
   bool interstitialShown() const;
   bool interstitialLoaded() const;
   const runtime::AdRequestConfiguration& configuration() const { return configuration_; }
@@ -47,8 +53,9 @@ class Adverts : public runtime::AdvertService {
   class Banner;
   class Screen;
   void record(const char* op, bool ok, nlohmann::json extra = nlohmann::json::object());
-  // The tags every request is made under, as the log shows them.
+  // The tags every request is made under, as the journal shows them.
   nlohmann::json requestTags() const;
+  void later(double delayMs, const char* what, std::function<void()> task);
 
   AdMode mode_;
   runtime::Scheduler* scheduler_;
@@ -59,4 +66,4 @@ class Adverts : public runtime::AdvertService {
   std::shared_ptr<Screen> interstitial_;
 };
 
-}  // namespace headless
+}  // namespace simulated

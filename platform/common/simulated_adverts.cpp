@@ -1,19 +1,30 @@
-#include "platform/headless/adverts.h"
+#include "platform/common/simulated_adverts.h"
+
+#include <algorithm>
 
 #include "runtime/failure.h"
 
-namespace headless {
+namespace simulated {
 
 using runtime::Failure;
 
-class Adverts::Banner : public runtime::BannerView {
+class Adverts::Banner : public runtime::BannerView, public std::enable_shared_from_this<Banner> {
  public:
   explicit Banner(Adverts& owner) : owner_(&owner) {}
-  void setAdUnitId(const std::string& id) override { unit_ = id; }
-  void setAdaptiveSize() override {}
-  void align(runtime::AdVerticalAlign, runtime::AdHorizontalAlign) override {}
+  void setAdUnitId(const std::string&) override {}
+  void setAdaptiveSize() override { adaptive_ = true; }
+  void align(runtime::AdVerticalAlign v, runtime::AdHorizontalAlign h) override {
+    vertical_ = v;
+    horizontal_ = h;
+  }
   void load(const runtime::AdRequest&) override {
     owner_->record("banner.load", true, owner_->requestTags());
+    bool fail = owner_->loadsFail_;
+    std::weak_ptr<Banner> self = weak_from_this();
+    owner_->later(kLoadMs, "banner load", [self, fail] {
+      if (auto b = self.lock())
+        if (!fail) b->loaded_ = true;
+    });
   }
   void show() override {
     shown_ = true;
@@ -24,18 +35,24 @@ class Adverts::Banner : public runtime::BannerView {
     owner_->record("banner.hide", true);
   }
   bool shown() const { return shown_; }
+  bool loaded() const { return loaded_; }
+  bool adaptive() const { return adaptive_; }
+  runtime::AdVerticalAlign vertical() const { return vertical_; }
+  runtime::AdHorizontalAlign horizontal() const { return horizontal_; }
 
  private:
   Adverts* owner_;
-  std::string unit_;
+  bool adaptive_ = false;
+  runtime::AdVerticalAlign vertical_ = runtime::AdVerticalAlign::Top;
+  runtime::AdHorizontalAlign horizontal_ = runtime::AdHorizontalAlign::Left;
+  bool loaded_ = false;
   bool shown_ = false;
 };
 
-class Adverts::Screen : public runtime::Interstitial,
-                        public std::enable_shared_from_this<Adverts::Screen> {
+class Adverts::Screen : public runtime::Interstitial, public std::enable_shared_from_this<Screen> {
  public:
   explicit Screen(Adverts& owner) : owner_(&owner) {}
-  void setAdUnitId(const std::string& id) override { unit_ = id; }
+  void setAdUnitId(const std::string&) override {}
   void onDismissed(std::function<void()> h) override { dismissed_ = std::move(h); }
   void onShown(std::function<void()> h) override { shownHandler_ = std::move(h); }
   void onFailedToShow(std::function<void()> h) override { failed_ = std::move(h); }
@@ -43,11 +60,10 @@ class Adverts::Screen : public runtime::Interstitial,
     owner_->record("interstitial.load", true, owner_->requestTags());
     bool fail = owner_->loadsFail_;
     std::weak_ptr<Screen> self = weak_from_this();
-    owner_->scheduler_->post(owner_->scheduler_->now() + kLoadMs, "interstitial load",
-                             [self, fail] {
-                               if (auto s = self.lock())
-                                 if (!fail && !s->shown_) s->loaded_ = true;
-                             });
+    owner_->later(kLoadMs, "interstitial load", [self, fail] {
+      if (auto s = self.lock())
+        if (!fail && !s->shown_) s->loaded_ = true;
+    });
   }
   bool isLoaded() override {
     owner_->record("interstitial.loaded", true, {{"loaded", loaded_}});
@@ -56,27 +72,29 @@ class Adverts::Screen : public runtime::Interstitial,
   void show() override {
     if (!loaded_ || shown_) {
       owner_->record("interstitial.show", false);
-      if (failed_) failed_();
+      notify(failed_, "interstitial failed to show");
       return;
     }
     loaded_ = false;
     shown_ = true;
     owner_->record("interstitial.show", true);
-    if (shownHandler_) shownHandler_();
+    notify(shownHandler_, "interstitial shown");
   }
   bool dismiss() {
     if (!shown_) return false;
     shown_ = false;
     owner_->record("interstitial.dismissed", true);
-    if (dismissed_) dismissed_();
+    notify(dismissed_, "interstitial dismissed");
     return true;
   }
   bool shown() const { return shown_; }
   bool loaded() const { return loaded_; }
 
  private:
+  void notify(const std::function<void()>& handler, const char* what) {
+    if (handler) owner_->later(0, what, handler);
+  }
   Adverts* owner_;
-  std::string unit_;
   bool loaded_ = false;
   bool shown_ = false;
   std::function<void()> dismissed_, shownHandler_, failed_;
@@ -96,6 +114,10 @@ void Adverts::record(const char* op, bool ok, nlohmann::json extra) {
 nlohmann::json Adverts::requestTags() const {
   return {{"underAgeOfConsent", configuration_.tagForUnderAgeOfConsent},
           {"childDirected", configuration_.tagForChildDirectedTreatment}};
+}
+
+void Adverts::later(double delayMs, const char* what, std::function<void()> task) {
+  scheduler_->post(scheduler_->now() + delayMs, what, std::move(task));
 }
 
 bool Adverts::isSupported() {
@@ -148,6 +170,18 @@ bool Adverts::dismiss() {
 bool Adverts::bannerShown() const {
   return banner_ && banner_->shown();
 }
+bool Adverts::bannerVisible() const {
+  return banner_ && banner_->shown() && banner_->loaded();
+}
+bool Adverts::bannerAdaptive() const {
+  return banner_ && banner_->adaptive();
+}
+runtime::AdVerticalAlign Adverts::bannerVertical() const {
+  return banner_ ? banner_->vertical() : runtime::AdVerticalAlign::Top;
+}
+runtime::AdHorizontalAlign Adverts::bannerHorizontal() const {
+  return banner_ ? banner_->horizontal() : runtime::AdHorizontalAlign::Left;
+}
 bool Adverts::interstitialShown() const {
   return interstitial_ && interstitial_->shown();
 }
@@ -155,4 +189,4 @@ bool Adverts::interstitialLoaded() const {
   return interstitial_ && interstitial_->loaded();
 }
 
-}  // namespace headless
+}  // namespace simulated
