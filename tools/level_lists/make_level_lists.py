@@ -111,23 +111,23 @@ def shared_symbols():
 
 
 def level_button(lang, n):
-    spec = LISTS[lang]
+    looks = LISTS[lang]
     return {
         "kind": "button", "size": [CARD_W, CARD_H],
         "looks": [{"shapes": [
             rect(0, 0, CARD_W, CARD_H, radius=18, fill=CARD, stroke="#1B2538", strokeWidth=2),
             ellipse(14, 17, 84, 84, fill=GOLD, stroke="#C98E1C", strokeWidth=3),
             text(str(n), 14, 17, 84, 84, font="sans", size=36, color="#3B2A05", bold=True),
-            text(spec["level"].format(n), 112, 12, 180, 46, font=spec["font"], size=26,
+            text(looks["level"].format(n), 112, 12, 180, 46, font=looks["font"], size=26,
                  color="#FFFFFF", bold=True, align="start"),
-            text(spec["time"], 112, 64, 70, 40, font=spec["font"], size=18, color="#C9D3E3",
+            text(looks["time"], 112, 64, 70, 40, font=looks["font"], size=18, color="#C9D3E3",
                  align="start"),
         ]}],
     }
 
 
 def strip(lang):
-    spec = LISTS[lang]
+    looks = LISTS[lang]
     height = FIRST + ITEMS * PITCH
     children = []
     for n in range(1, ITEMS + 1):
@@ -135,9 +135,9 @@ def strip(lang):
         children += [
             {"name": f"Button_P{n}", "symbol": f"LevelButton{lang}{n}", "at": [CARD_X, top]},
             {"name": f"TEXT{n}", "symbol": "LevelTimeText", "at": [CARD_X + 184, top + 62]},
-            {"name": f"{spec['done']}{n}", "symbol": "LevelDoneMark",
+            {"name": f"{looks['done']}{n}", "symbol": "LevelDoneMark",
              "at": [CARD_X + 300, top + 29]},
-            {"name": f"{spec['lock']}{n}", "symbol": "LevelLock", "at": [CARD_X, top]},
+            {"name": f"{looks['lock']}{n}", "symbol": "LevelLock", "at": [CARD_X, top]},
         ]
     return {
         "kind": "graphic", "size": [STRIP_W, height],
@@ -147,13 +147,13 @@ def strip(lang):
 
 
 def header(lang):
-    spec = LISTS[lang]
+    looks = LISTS[lang]
     return {
         "kind": "graphic", "size": [480, HEADER_H],
         "looks": [{"shapes": [
             rect(0, 0, 480, HEADER_H, fill=SAND),
             rect(0, HEADER_H - 4, 480, 4, fill="#E8C48E"),
-            text(spec["title"], 0, 2, 480, 50, font=spec["font"], size=30, color=BROWN,
+            text(looks["title"], 0, 2, 480, 50, font=looks["font"], size=30, color=BROWN,
                  bold=True),
         ]}],
     }
@@ -171,12 +171,12 @@ def button(label, font, fill, edge, ink):
 
 def symbols():
     out = shared_symbols()
-    for lang, spec in LISTS.items():
+    for lang, looks in LISTS.items():
         out[f"LevelStrip{lang}"] = strip(lang)
         out[f"LevelListHeader{lang}"] = header(lang)
-        out[f"LevelListHelpButton{lang}"] = button(spec["helpText"], spec["font"], GOLD,
+        out[f"LevelListHelpButton{lang}"] = button(looks["helpText"], looks["font"], GOLD,
                                                    "#C98E1C", "#3B2A05")
-        out[f"LevelListBackButton{lang}"] = button(spec["backText"], spec["font"], BROWN,
+        out[f"LevelListBackButton{lang}"] = button(looks["backText"], looks["font"], BROWN,
                                                    "#5A360B", "#FFFFFF")
         for n in range(1, ITEMS + 1):
             out[f"LevelButton{lang}{n}"] = level_button(lang, n)
@@ -185,21 +185,21 @@ def symbols():
 
 def placements():
     scenes = []
-    for lang, spec in LISTS.items():
+    for lang, looks in LISTS.items():
         placed = [
             {"name": "levelListBackground", "symbol": "LevelListBackground", "at": [0, 0]},
             # The strip starts below the header, which covers it as it scrolls up.
-            {"name": spec["strip"], "symbol": f"LevelStrip{lang}", "at": [0, 120]},
+            {"name": looks["strip"], "symbol": f"LevelStrip{lang}", "at": [0, 120]},
             {"name": "levelListHeader", "symbol": f"LevelListHeader{lang}", "at": [0, 0]},
-            {"name": spec["back"], "symbol": f"LevelListBackButton{lang}", "at": [12, BUTTON_Y]},
-            {"name": spec["help"], "symbol": f"LevelListHelpButton{lang}", "at": [180, BUTTON_Y]},
+            {"name": looks["back"], "symbol": f"LevelListBackButton{lang}", "at": [12, BUTTON_Y]},
+            {"name": looks["help"], "symbol": f"LevelListHelpButton{lang}", "at": [180, BUTTON_Y]},
         ]
-        if spec["exit"]:
+        if looks["exit"]:
             placed.append({"name": "exit_btn", "symbol": "ExitButton", "at": [348, BUTTON_Y]})
         placed.append({"name": "waitPanelS", "symbol": "SymbolWiteP_1121", "at": [208, 368]})
         for p in placed:
             p["positions"] = [4]
-        scenes.append({"scene": spec["scene"], "placed": placed})
+        scenes.append({"scene": looks["scene"], "placed": placed})
     return {"scenes": scenes}
 
 
