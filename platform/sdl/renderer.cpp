@@ -238,7 +238,9 @@ void Renderer::drawText(const std::vector<TextSpan>& spans, const runtime::TextS
   double top = box.y + (box.h > 0 ? place(style.valign, box.h, height) : 0);
   for (const TextPiece& p : layout.pieces) {
     double lineWidth = layout.lineWidths[static_cast<std::size_t>(p.line)] / unit;
-    double left = box.x + (box.w > 0 ? place(style.align, box.w, lineWidth) : 0);
+    // A line wider than its box shows its beginning.
+    double left =
+        box.x + (box.w > 0 && lineWidth <= box.w ? place(style.align, box.w, lineWidth) : 0);
     drawTexture(p.texture.get(), {left + p.x / unit, top + p.y / unit, p.w / unit, p.h / unit}, t,
                 alpha, p.color.value_or(color));
   }
@@ -250,8 +252,21 @@ void Renderer::drawTextField(runtime::TextField& field, const Affine& t, double 
   std::vector<TextSpan> spans;
   for (const runtime::TextRun& r : field.runs())
     spans.push_back({r.text, r.bold || style.bold, r.italic, r.color});
+  // A field shows only its box: a word wider than the box, such as a fetched address, is cut
+  // at its edge rather than drawn over its neighbours.
+  SDL_Rect outer;
+  SDL_RenderGetClipRect(renderer_, &outer);
+  bool clipped = t.axisAligned();
+  if (clipped) {
+    SDL_Rect box{static_cast<int>(std::floor(t.x(0, 0))), static_cast<int>(std::floor(t.y(0, 0))),
+                 static_cast<int>(std::ceil(field.width() * t.a)),
+                 static_cast<int>(std::ceil(field.height() * t.d))};
+    if (!SDL_RectEmpty(&outer) && !SDL_IntersectRect(&outer, &box, &box)) return;
+    SDL_RenderSetClipRect(renderer_, &box);
+  }
   drawText(spans, style, {0, 0, field.width(), field.height()}, field.textColor(), t,
            alpha * style.color.a / 255.0);
+  if (clipped) SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&outer) ? nullptr : &outer);
 }
 
 void Renderer::drawPictureObject(const runtime::PictureObject& p, const Affine& t, double alpha) {
