@@ -220,6 +220,8 @@ void Runtime::dispatchPointer(EventType type, double x, double y, DisplayObject*
 }
 
 void Runtime::press(double x, double y) {
+  pointerX_ = x;
+  pointerY_ = y;
   DisplayObject* target = hitTest(x, y);
   pressTarget_ = target ? target->weak_from_this() : std::weak_ptr<DisplayObject>();
   pressed_ = true;
@@ -227,11 +229,15 @@ void Runtime::press(double x, double y) {
 }
 
 void Runtime::move(double x, double y) {
+  pointerX_ = x;
+  pointerY_ = y;
   updateDrag(x, y);
   dispatchPointer(EventType::Move, x, y, hitTest(x, y));
 }
 
 void Runtime::release(double x, double y) {
+  pointerX_ = x;
+  pointerY_ = y;
   updateDrag(x, y);
   DisplayObject* target = hitTest(x, y);
   DisplayPtr releaseTarget = target ? target->shared_from_this() : nullptr;
@@ -267,8 +273,10 @@ bool Runtime::keyDown(DeviceKey key) {
 void Runtime::startDrag(DisplayObject& object, DragBounds bounds) {
   dragged_ = object.weak_from_this();
   dragBounds_ = bounds;
-  dragOffsetX_ = std::nan("");
-  dragOffsetY_ = std::nan("");
+  // The graphic keeps the offset to the pointer that it has as the drag starts; where it stands
+  // outside the bounds, it is brought inside at once.
+  dragOffsetX_ = object.stageX() - pointerX_;
+  dragOffsetY_ = object.stageY() - pointerY_;
   object.moveTo(std::clamp(object.x(), bounds.x, bounds.x + bounds.width),
                 std::clamp(object.y(), bounds.y, bounds.y + bounds.height));
 }
@@ -280,15 +288,11 @@ void Runtime::stopDrag() {
 void Runtime::updateDrag(double x, double y) {
   DisplayPtr object = dragged_.lock();
   if (!object) return;
-  double px = object->x() - object->stageX(), py = object->y() - object->stageY();
-  double lx = x + px, ly = y + py;  // the pointer in the parent's coordinates
-  if (std::isnan(dragOffsetY_)) {
-    // The first move after the drag starts fixes the offset between pointer and graphic.
-    dragOffsetX_ = object->x() - lx;
-    dragOffsetY_ = object->y() - ly;
-  }
-  object->moveTo(std::clamp(lx + dragOffsetX_, dragBounds_.x, dragBounds_.x + dragBounds_.width),
-                 std::clamp(ly + dragOffsetY_, dragBounds_.y, dragBounds_.y + dragBounds_.height));
+  // The pointer's offset is on the stage; the bounds are in the parent's coordinates.
+  double parentX = object->stageX() - object->x(), parentY = object->stageY() - object->y();
+  object->moveTo(
+      std::clamp(x + dragOffsetX_ - parentX, dragBounds_.x, dragBounds_.x + dragBounds_.width),
+      std::clamp(y + dragOffsetY_ - parentY, dragBounds_.y, dragBounds_.y + dragBounds_.height));
 }
 
 namespace {

@@ -101,7 +101,8 @@ class Runtime : public ActionGuard {
   // The object a touch at this point reaches first, or null for empty screen.
   DisplayObject* hitTest(double x, double y) const;
 
-  // Drags a graphic with the pointer within the bounds, keeping the pointer's offset.
+  // Drags a graphic with the pointer within the bounds, keeping the offset to the pointer that it
+  // has when the drag starts.
   void startDrag(DisplayObject& object, DragBounds bounds);
   void stopDrag();
 
@@ -136,6 +137,7 @@ class Runtime : public ActionGuard {
   std::weak_ptr<DisplayObject> dragged_;
   DragBounds dragBounds_;
   double dragOffsetX_ = 0, dragOffsetY_ = 0;
+  double pointerX_ = 0, pointerY_ = 0;
   std::vector<std::shared_ptr<Tween>> tweens_;
   std::map<std::string, std::function<void(Graphic&)>> behaviours_;
   std::uint64_t frameCount_ = 0;

@@ -126,12 +126,14 @@ TEST_F(DispatchTest, HiddenObjectsAreNotTouchedButTransparentOnesAre) {
 
 TEST_F(DispatchTest, ADraggedGraphicKeepsItsOffsetAndStaysInBounds) {
   strip_->setY(120);
+  runtime_->press(50, 500);
   runtime_->startDrag(*strip_, {0, -4900, 0, 5000});
   EXPECT_EQ(strip_->y(), 100) << "a graphic outside the bounds comes inside when the drag starts";
-  runtime_->move(50, 500);  // fixes the offset
   runtime_->move(70, 450);
-  EXPECT_EQ(strip_->y(), 50);
+  EXPECT_EQ(strip_->y(), 70) << "the offset is the one the drag started with: 120 - 500";
   EXPECT_EQ(strip_->x(), 0);
+  runtime_->move(70, 300);
+  EXPECT_EQ(strip_->y(), -80);
   runtime_->move(70, 9000);
   EXPECT_EQ(strip_->y(), 100);
   runtime_->stopDrag();

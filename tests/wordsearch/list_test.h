@@ -85,8 +85,8 @@ class ListTest : public WordSearchTest {
     for (const app::Point& p : moves) game().move(p);
     game().release(to);
   }
-  // A drag that moves the strip by dy once it follows the finger: four moves in place start
-  // it, the fifth fixes the offset, the last carries it.
+  // A drag with the finger dy away from where it started: four moves in place start it, and the
+  // strip keeps the offset to the finger it had then (from 120 it is brought inside 100 at once).
   void dragStrip(app::Point from, double dy) {
     touch(from, {from, from, from, from, from, {from.x, from.y + dy}}, {from.x, from.y + dy});
   }

@@ -97,7 +97,7 @@ TEST_F(ScrollListTest, AListOpensAtItsStoredPositionUnlessTheRunRemembersAnother
 TEST_F(ScrollListTest, AReleaseAtExactlyZeroIsStoredButReopensAt120) {
   start();
   openList(Language::Arabic);
-  dragStrip(kMargin, -100);  // 120 is brought to 100 when the drag starts, then 100 down
+  dragStrip(kMargin, -120);  // 120 - 120: the offset from before the strip was brought to 100
   EXPECT_EQ(stripY(), 0);
   EXPECT_EQ(position().toNumber(), 0);
   EXPECT_EQ(root().TargeTY, 0);
@@ -117,7 +117,7 @@ TEST_F(ScrollListTest, ThePositionOfTheLastReleaseSurvivesARestart) {
   options.dataDir = folder;
   start(options);
   openList(Language::English);
-  dragStrip(kMargin, -600);
+  dragStrip(kMargin, -620);
   EXPECT_EQ(stripY(), -500);
 
   start(options);
@@ -203,13 +203,23 @@ TEST_F(ScrollListTest, MovesAreCountedAcrossTouchesUntilTheFourthStartsTheDrag) 
     EXPECT_EQ(root().count, 0);
     EXPECT_EQ(stripY(), 100) << "dragged from the second move, into the drag range";
     game().move({c.secondPress.x, c.secondPress.y + 2});
-    game().move({c.secondPress.x, c.secondPress.y - 38});
-    EXPECT_EQ(stripY(), 60) << "keeps its offset to the finger and follows it";
+    game().move({c.secondPress.x, c.secondPress.y - 58});
+    EXPECT_EQ(stripY(), 60) << "keeps the offset it had to the finger when the drag started";
     EXPECT_EQ(strip().x(), 0);
-    game().release({c.secondPress.x, c.secondPress.y - 38});
+    game().release({c.secondPress.x, c.secondPress.y - 58});
     EXPECT_EQ(position().toNumber(), 60);
     EXPECT_EQ(root().TargeTY, 60);
   }
+}
+
+TEST_F(ScrollListTest, NoMoveOfTheFingerIsLostOnceTheStripFollowsIt) {
+  start();
+  openList(Language::Arabic);
+  // The fourth move starts the drag with the finger at 460 and the strip at 120; every later
+  // move counts in full.
+  touch({10, 500}, {{10, 490}, {10, 480}, {10, 470}, {10, 460}, {10, 400}, {10, 300}}, {10, 300});
+  EXPECT_EQ(stripY(), -40);
+  EXPECT_EQ(position().toNumber(), -40);
 }
 
 TEST_F(ScrollListTest, ADragIsHeldBetweenMinus4900And100) {
@@ -254,7 +264,7 @@ TEST_F(ScrollListTest, ComingBackRestoresTheLastReleaseAndResetsTheCount) {
     start();
     seedProgress({{2, "00", "41"}});
     openList(Language::Arabic);
-    dragStrip(kMargin, -250);  // item 3 now stands at y 122 to 240
+    dragStrip(kMargin, -270);  // item 3 now stands at y 122 to 240
     touch(kMargin, {{10, 401}, {10, 401}}, {10, 401});
     ASSERT_EQ(stripY(), -150);
     ASSERT_EQ(root().count, 2);
