@@ -135,7 +135,12 @@ void ExitPanel::completeHandler_xxd(int n, const runtime::WebResult& result) {
 
 void ExitPanel::fl_ClickToGoToWebPage(int n, runtime::Event&) {
   // The browser refuses anything but an http or https address, and traces why.
-  root_->rt().openInBrowser(GameRoot::childText(*panel_, numbered("textA", n)).text());
+  // A text file usually ends in a line break: the address is the text without the blanks around.
+  std::string address = GameRoot::childText(*panel_, numbered("textA", n)).text();
+  auto first = address.find_first_not_of(" \t\r\n");
+  auto last = address.find_last_not_of(" \t\r\n");
+  address = first == std::string::npos ? "" : address.substr(first, last - first + 1);
+  root_->rt().openInBrowser(address);
 }
 
 void ExitPanel::doLoadAx(int n, runtime::Event&) {

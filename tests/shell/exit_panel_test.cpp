@@ -268,6 +268,7 @@ TEST_F(ExitPanelTest, TheRetryOfAPlacedImageChangesNothing) {
 TEST_F(ExitPanelTest, AReleaseOnAPromotionOpensWhatItsTextFieldShows) {
   startServing({{"text1.txt", "<font color=\"#FF0000\"><b>https://example.com/app1</b></font>"},
                 {"text2.txt", "<a href=\"https://example.com/x\">javascript:alert(1)</a>"},
+                {"text3.txt", "https://example.com/app3\r\n"},
                 {"image1.png", pngHeader(10, 10)}},
                300);
   tapName("exit_btn");
@@ -283,11 +284,13 @@ TEST_F(ExitPanelTest, AReleaseOnAPromotionOpensWhatItsTextFieldShows) {
   log().clear();
   tapName("demo1Ax");  // the placed picture covers the area
   tapName("demo2Ax");
+  tapName("demo3Ax");
   tapName("ourApps1m1");
   auto opened = events("browser");
-  ASSERT_EQ(opened.size(), 2u);
+  ASSERT_EQ(opened.size(), 3u);
   EXPECT_EQ(opened[0]["url"], "https://example.com/app1");
-  EXPECT_EQ(opened[1]["url"], settings::kAppsPageUrl);
+  EXPECT_EQ(opened[1]["url"], "https://example.com/app3") << "a text file's last line break";
+  EXPECT_EQ(opened[2]["url"], settings::kAppsPageUrl);
   EXPECT_EQ(traces().size(), 1u) << "the markup's own link is never followed";
 }
 
