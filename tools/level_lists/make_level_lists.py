@@ -26,17 +26,18 @@ GOLD = "#F2B134"
 CARD = "#2B3A55"
 MINT = "#9FD8B5"
 
+# "rtl": the item's time reads from the right, its label before its value.
 LISTS = {
     "A": {"scene": "Scene A", "strip": "bl", "lock": "Lock_", "done": "E_",
-          "help": "button_5", "back": "button_6", "exit": False, "font": "arabic",
+          "help": "button_5", "back": "button_6", "exit": False, "font": "arabic", "rtl": True,
           "title": "المراحل", "level": "المرحلة {}", "time": "الوقت",
           "helpText": "مساعدة", "backText": "رجوع"},
     "E": {"scene": "Scene E", "strip": "bl_E", "lock": "Lock_E_", "done": "E_",
-          "help": "button_E", "back": "button_E6", "exit": True, "font": "sans",
+          "help": "button_E", "back": "button_E6", "exit": True, "font": "sans", "rtl": False,
           "title": "Levels", "level": "Level {}", "time": "Time",
           "helpText": "Help", "backText": "Back"},
     "F": {"scene": "Scene F", "strip": "bl_F", "lock": "Lock_F_", "done": "F_",
-          "help": "button_F", "back": "button_F6", "exit": True, "font": "sans",
+          "help": "button_F", "back": "button_F6", "exit": True, "font": "sans", "rtl": False,
           "title": "Niveaux", "level": "Niveau {}", "time": "Temps",
           "helpText": "Aide", "backText": "Retour"},
 }
@@ -86,10 +87,12 @@ def shared_symbols():
                     rect(370, 50, 56, 42, radius=8, fill=BROWN),
                     ellipse(393, 62, 10, 14, fill=CREAM),
                 ]},
+                # Open: the shackle raised and free of the body on its right.
                 {"from": 2, "shapes": [
-                    ellipse(404, 12, 34, 52, stroke=MINT, strokeWidth=6),
-                    rect(372, 52, 52, 38, radius=8, fill=MINT),
-                    ellipse(393, 63, 10, 14, fill=CARD),
+                    ellipse(380, 8, 36, 52, stroke=MINT, strokeWidth=6),
+                    rect(406, 34, 14, 22, fill=CARD),
+                    rect(370, 50, 56, 42, radius=8, fill=MINT),
+                    ellipse(393, 62, 10, 14, fill=CARD),
                 ]},
             ],
         },
@@ -110,6 +113,15 @@ def shared_symbols():
     }
 
 
+def time_label_box(looks):
+    return [196, 64, 64, 40] if looks["rtl"] else [112, 64, 70, 40]
+
+
+def time_text_x(looks):
+    """Where an item's time value stands in the card: after its label, in reading order."""
+    return 112 if looks["rtl"] else 184
+
+
 def level_button(lang, n):
     looks = LISTS[lang]
     return {
@@ -120,8 +132,8 @@ def level_button(lang, n):
             text(str(n), 14, 17, 84, 84, font="sans", size=36, color="#3B2A05", bold=True),
             text(looks["level"].format(n), 112, 12, 180, 46, font=looks["font"], size=26,
                  color="#FFFFFF", bold=True, align="start"),
-            text(looks["time"], 112, 64, 70, 40, font=looks["font"], size=18, color="#C9D3E3",
-                 align="start"),
+            text(looks["time"], *time_label_box(looks), font=looks["font"], size=18,
+                 color="#C9D3E3", align="end" if looks["rtl"] else "start"),
         ]}],
     }
 
@@ -134,7 +146,7 @@ def strip(lang):
         top = FIRST + (n - 1) * PITCH
         children += [
             {"name": f"Button_P{n}", "symbol": f"LevelButton{lang}{n}", "at": [CARD_X, top]},
-            {"name": f"TEXT{n}", "symbol": "LevelTimeText", "at": [CARD_X + 184, top + 62]},
+            {"name": f"TEXT{n}", "symbol": "LevelTimeText", "at": [CARD_X + time_text_x(looks), top + 62]},
             {"name": f"{looks['done']}{n}", "symbol": "LevelDoneMark",
              "at": [CARD_X + 300, top + 29]},
             {"name": f"{looks['lock']}{n}", "symbol": "LevelLock", "at": [CARD_X, top]},
