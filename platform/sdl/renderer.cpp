@@ -123,8 +123,14 @@ void Renderer::drawObject(runtime::DisplayObject& o, const Affine& parent, doubl
     }
   }
   if (alpha <= 0.002) return;
+  // A glow follows the rounded corners of a look whose first shape is the object's box.
+  double corner = 0;
+  if (def)
+    if (const runtime::Keyframe* look = def->lookAt(state))
+      if (!look->shapes.empty() && look->shapes.front().kind == runtime::Shape::Kind::Rect)
+        corner = look->shapes.front().radius;
   for (const runtime::Glow& glow : o.filters())
-    if (!glow.inner) drawGlow(glow, o.width(), o.height(), t, alpha);
+    if (!glow.inner) drawGlow(glow, o.width(), o.height(), corner, t, alpha);
   if (runtime::TextField* field = o.asTextField()) {
     drawTextField(*field, t, alpha);
   } else if (const auto* picture = dynamic_cast<const runtime::PictureObject*>(&o)) {
@@ -138,7 +144,7 @@ void Renderer::drawObject(runtime::DisplayObject& o, const Affine& parent, doubl
     for (const runtime::DisplayPtr& child : children) drawObject(*child, t, alpha);
   }
   for (const runtime::Glow& glow : o.filters())
-    if (glow.inner) drawGlow(glow, o.width(), o.height(), t, alpha);
+    if (glow.inner) drawGlow(glow, o.width(), o.height(), corner, t, alpha);
 }
 
 void Renderer::drawLook(const runtime::Keyframe& look, const Affine& t, double alpha) {
@@ -284,18 +290,20 @@ void Renderer::drawPictureObject(const runtime::PictureObject& p, const Affine& 
   drawTexture(it->second.texture.get(), {0, 0, p.width(), p.height()}, t, alpha, 0xFFFFFF);
 }
 
-void Renderer::drawGlow(const runtime::Glow& glow, double w, double h, const Affine& t,
-                        double alpha) {
+void Renderer::drawGlow(const runtime::Glow& glow, double w, double h, double radius,
+                        const Affine& t, double alpha) {
   double unit = rasterScale(t);
   double blur = std::max(glow.blurX, glow.blurY);
   int pw = static_cast<int>(std::lround(w * unit)), ph = static_cast<int>(std::lround(h * unit));
   int reach = static_cast<int>(std::lround(blur * unit));
   int strength = static_cast<int>(std::lround(glow.strength * 16));
-  auto key = std::make_tuple(pw, ph, reach, strength, glow.inner);
+  int corner = static_cast<int>(std::lround(radius * unit));
+  auto key = std::make_tuple(pw, ph, reach, strength, glow.inner, corner);
   auto it = halos_.find(key);
   if (it == halos_.end())
-    it =
-        halos_.emplace(key, toTexture(haloSurface(pw, ph, reach, glow.strength, glow.inner))).first;
+    it = halos_
+             .emplace(key, toTexture(haloSurface(pw, ph, reach, glow.strength, glow.inner, corner)))
+             .first;
   if (!it->second) return;
   double r = reach / unit;
   drawTexture(it->second.get(), {-r, -r, w + 2 * r, h + 2 * r}, t, alpha * glow.alpha, glow.color);

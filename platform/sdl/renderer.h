@@ -56,7 +56,8 @@ class Renderer {
                 std::uint32_t color, const Affine& t, double alpha);
   void drawTextField(runtime::TextField& field, const Affine& t, double alpha);
   void drawPictureObject(const runtime::PictureObject& p, const Affine& t, double alpha);
-  void drawGlow(const runtime::Glow& glow, double w, double h, const Affine& t, double alpha);
+  void drawGlow(const runtime::Glow& glow, double w, double h, double radius, const Affine& t,
+                double alpha);
   void drawTexture(SDL_Texture* texture, Bounds local, const Affine& t, double alpha,
                    std::uint32_t tint);
   TexturePtr toTexture(SDL_Surface* surface);
@@ -71,7 +72,7 @@ class Renderer {
   std::map<std::tuple<const runtime::Keyframe*, std::size_t, int>, Layer> layers_;
   std::map<std::tuple<std::string, int, int>, TexturePtr> pictures_;
   std::set<std::string> missingPictures_;
-  std::map<std::tuple<int, int, int, int, bool>, TexturePtr> halos_;
+  std::map<std::tuple<int, int, int, int, bool, int>, TexturePtr> halos_;
   struct Fetched {
     std::weak_ptr<runtime::Picture> picture;
     TexturePtr texture;
