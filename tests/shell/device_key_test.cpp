@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/wordsearch/recorded.h"
+#include "tests/support/recorded.h"
 #include "tests/wordsearch/word_search_test.h"
 #include "wordsearch/more_hints.h"
 
@@ -79,7 +79,6 @@ class DeviceKeyTest : public WordSearchTest {
     root().rt().application().on(EventType::KeyDown, {"later listener", nullptr},
                                  [this](runtime::Event&) { ++laterListenerRuns_; });
   }
-  std::vector<std::string> soundEvents() { return recorded::soundEvents(log()); }
   int count(const std::string& ev) { return recorded::count(log(), ev); }
   bool listListening() {
     const auto& screen = root().rt().screen();
@@ -141,7 +140,7 @@ TEST_F(DeviceKeyTest, OnTheArabicListTheKeysReturnToLanguageSelectAndStopTheList
     EXPECT_TRUE(game().key(key));
     EXPECT_EQ(where(), kLanguageSelect);
     EXPECT_FALSE(listListening());
-    EXPECT_EQ(soundEvents(), (std::vector<std::string>{"(stop all)"}));
+    EXPECT_EQ(soundsStarted(), (std::vector<std::string>{"(stop all)"}));
     EXPECT_EQ(log().events().back()["ev"], "stop_all_sounds")
         << "all sounds stop after the language select screen's entry";
     log().clear();
@@ -215,7 +214,7 @@ TEST_F(DeviceKeyTest, TheLastWordRingsTheBellAndAtOnceOnlyTheEndSound) {
   for (int k = 1; k <= 7; ++k) findWord(k);
   log().clear();
   findWord(8);
-  auto sounds = soundEvents();
+  auto sounds = soundsStarted();
   ASSERT_GE(sounds.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(sounds.end() - 3, sounds.end()),
             (std::vector<std::string>{"Bell", "(stop all)", "Good_End"}));

@@ -1,7 +1,11 @@
 #include "tests/support/game_test.h"
 
-void GameTest::startGame(headless::Options options) {
-  game_ = std::make_unique<app::HeadlessGame>(std::move(options));
+#include "app/content.h"
+#include "tests/support/recorded.h"
+
+void GameTest::startGame(headless::Options options, const levels::LevelBook* levels) {
+  game_ = std::make_unique<app::HeadlessGame>(std::move(options), app::assets(),
+                                              levels ? *levels : app::levelBook());
   game_->start();
 }
 
@@ -10,24 +14,15 @@ void GameTest::tapName(const std::string& name) {
 }
 
 std::vector<std::string> GameTest::soundsStarted() const {
-  std::vector<std::string> out;
-  for (const auto& e : log_().events()) {
-    if (e["ev"] == "sound") out.push_back(e["name"].get<std::string>());
-    if (e["ev"] == "stop_all_sounds") out.push_back("(stop all)");
-  }
-  return out;
+  return recorded::soundEvents(log_());
 }
 
 std::vector<std::string> GameTest::traces() const {
-  std::vector<std::string> out;
-  for (const auto& e : log_().of("trace")) out.push_back(e["text"].get<std::string>());
-  return out;
+  return recorded::traces(log_());
 }
 
 std::vector<std::string> GameTest::adOps() const {
-  std::vector<std::string> out;
-  for (const auto& e : log_().of("ad")) out.push_back(e["op"].get<std::string>());
-  return out;
+  return recorded::adOps(log_());
 }
 
 std::string GameTest::where() const {

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "app/headless_game.h"
+#include "levels/level_book.h"
 
 // Scenario tests drive the real game on the headless platform: one run per test.
 class GameTest : public ::testing::Test {
  protected:
-  // Makes the game with these options and runs its start, up to the main menu.
-  void startGame(headless::Options options = {});
+  // Makes the game with these options (and level records other than the shipped ones) and runs
+  // its start, up to the main menu.
+  void startGame(headless::Options options = {}, const levels::LevelBook* levels = nullptr);
 
   app::HeadlessGame& game() { return *game_; }
   GameRoot& root() { return game_->root(); }
@@ -29,7 +31,8 @@ class GameTest : public ::testing::Test {
   // Where the root stands now: "scene/position".
   std::string where() const;
 
- private:
   const headless::Recorder& log_() const { return game_->recorder(); }
+
+ private:
   std::unique_ptr<app::HeadlessGame> game_;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "tests/wordsearch/recorded.h"
 #include "tests/wordsearch/word_search_test.h"
 #include "wordsearch/hint_tiles.h"
 #include "wordsearch/more_hints.h"
@@ -38,8 +37,6 @@ class HintsTest : public WordSearchTest {
   }
   std::string counter() { return more_hints::counterText(root()).text(); }
   runtime::Graphic& hintTile(int k) { return tile(hintColumn(root(), k), hintRow(root(), k)); }
-  std::vector<std::string> soundEvents() { return recorded::soundEvents(log()); }
-  std::vector<std::string> adOps() { return recorded::adOps(log()); }
   int loadRequests() {
     auto t = traces();
     return static_cast<int>(std::count(t.begin(), t.end(), "loadInterstitial"));
@@ -59,7 +56,7 @@ TEST_F(HintsTest, ALevelStartsWithTwoHintsShownAndTheHintSound) {
   EXPECT_EQ(counter(), "2");
   EXPECT_EQ(root().COU_HELP, 2);
   EXPECT_EQ(root().HELP, 0);
-  EXPECT_EQ(soundEvents(), (std::vector<std::string>{"(stop all)", "HELPE_sound"}));
+  EXPECT_EQ(soundsStarted(), (std::vector<std::string>{"(stop all)", "HELPE_sound"}));
 }
 
 TEST_F(HintsTest, EachHintMarksTheFirstLetterOfItsWordAndRestartsTheHintSound) {
@@ -73,7 +70,7 @@ TEST_F(HintsTest, EachHintMarksTheFirstLetterOfItsWordAndRestartsTheHintSound) {
   pressClue(3);
   EXPECT_EQ(hintTile(3).state(), kHintMark);
   EXPECT_EQ(counter(), "0");
-  EXPECT_EQ(soundEvents(),
+  EXPECT_EQ(soundsStarted(),
             (std::vector<std::string>{"(stop all)", "HELPE_sound", "(stop all)", "HELPE_sound"}))
       << "the second hint cuts the first one's sound off and starts it again";
   EXPECT_FALSE(dialogShown()) << "the press that spends the last hint opens nothing";
@@ -114,7 +111,7 @@ TEST_F(HintsTest, WithNoHintLeftAClueOpensTheDialogAndGivesNothing) {
   EXPECT_EQ(root().HELP, 2);
   EXPECT_EQ(counter(), "0");
   EXPECT_EQ(loadRequests(), 2);
-  EXPECT_TRUE(soundEvents().empty());
+  EXPECT_TRUE(soundsStarted().empty());
 
   runtime::GraphicPtr first = root().mor_help;
   log().clear();
@@ -138,7 +135,7 @@ TEST_F(HintsTest, AcceptingShowsALoadedAdvertAndGrantsFiveHintsForThisLevelOnly)
   EXPECT_EQ(root().HELP, 0);
   EXPECT_EQ(counter(), "5");
   // The dialog lies over the grid, so the tap is also a one-tile miss on the board beneath.
-  EXPECT_EQ(soundEvents(), (std::vector<std::string>{"Button_Sound", "F_Bell", "(stop all)"}))
+  EXPECT_EQ(soundsStarted(), (std::vector<std::string>{"Button_Sound", "F_Bell", "(stop all)"}))
       << "the advert silences the game and the grant plays nothing";
   auto ops = adOps();
   EXPECT_NE(std::find(ops.begin(), ops.end(), "interstitial.show"), ops.end());
@@ -169,7 +166,7 @@ TEST_F(HintsTest, AcceptingWithNoAdvertReadyStillGrantsTheHintsAndAsksForOne) {
   EXPECT_EQ(root().COU_HELP, 5);
   EXPECT_EQ(counter(), "5");
   EXPECT_EQ(adOps(), (std::vector<std::string>{"interstitial.loaded", "interstitial.load"}));
-  EXPECT_EQ(soundEvents(), (std::vector<std::string>{"Button_Sound", "F_Bell"}))
+  EXPECT_EQ(soundsStarted(), (std::vector<std::string>{"Button_Sound", "F_Bell"}))
       << "only the board's sounds of the tap beneath the dialog";
 }
 

@@ -97,11 +97,6 @@ class ListTest : public WordSearchTest {
                                                      : "remov_F";
     return game().rt().screen().has(runtime::EventType::Release, {remov});
   }
-  std::vector<std::string> adOps() {
-    std::vector<std::string> out;
-    for (const auto& e : log().of("ad")) out.push_back(e["op"].get<std::string>());
-    return out;
-  }
   bool bannerShown() { return game().platform().adverts().bannerShown(); }
   int flushesOf(const std::string& name) {
     auto flushes = log().of("flush");

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/content.h"
-#include "app/headless_game.h"
+#include "tests/support/game_test.h"
+#include "tests/support/recorded.h"
 #include "tests/wordsearch/test_levels.h"
 
 // Scenario tests of the word search: the real game on the headless platform with the small
 // levels of test_levels.h in place of the shipped records.
-class WordSearchTest : public ::testing::Test {
+class WordSearchTest : public GameTest {
  protected:
   // Starts the game, up to the main menu.
   void startGame(headless::Options options = {});
@@ -28,31 +28,24 @@ class WordSearchTest : public ::testing::Test {
   runtime::Value stored(const std::string& store, const std::string& key);
   void trace(const testlevels::Path& path) { game().trace(path); }
 
-  app::HeadlessGame& game() { return *game_; }
-  GameRoot& root() { return game_->root(); }
-  headless::Recorder& log() { return game_->recorder(); }
   runtime::Graphic& tile(int column, int row);
   int stateOf(int column, int row) { return tile(column, row).state(); }
   std::string letterOn(int column, int row);
   std::string currentLetter();
   // The names of the sounds started since the log was last cleared.
-  std::vector<std::string> sounds() const;
-  std::vector<std::string> traces() const;
+  std::vector<std::string> sounds() const { return recorded::sounds(log_()); }
   // How many tiles of the board are on the display.
   int tilesShown();
-  std::string where();
 
   Language lang_ = Language::English;
   int level_ = 1;
 
  private:
   levels::LevelBook book_ = testlevels::book();
-  std::unique_ptr<app::HeadlessGame> game_;
 };
 
 inline void WordSearchTest::startGame(headless::Options options) {
-  game_ = std::make_unique<app::HeadlessGame>(std::move(options), app::assets(), book_);
-  game_->start();
+  GameTest::startGame(std::move(options), &book_);
 }
 
 inline void WordSearchTest::openLanguageSelect() {
@@ -98,25 +91,9 @@ inline std::string WordSearchTest::currentLetter() {
   return GameRoot::childText(root().control("LEATR"), "TEXT").text();
 }
 
-inline std::vector<std::string> WordSearchTest::sounds() const {
-  std::vector<std::string> out;
-  for (const auto& e : game_->recorder().of("sound")) out.push_back(e["name"].get<std::string>());
-  return out;
-}
-
-inline std::vector<std::string> WordSearchTest::traces() const {
-  std::vector<std::string> out;
-  for (const auto& e : game_->recorder().of("trace")) out.push_back(e["text"].get<std::string>());
-  return out;
-}
-
 inline int WordSearchTest::tilesShown() {
   int shown = 0;
   for (const auto& child : root().children())
     if (child->symbolName() == "SQUARE") ++shown;
   return shown;
-}
-
-inline std::string WordSearchTest::where() {
-  return root().currentScene() + "/" + std::to_string(root().currentPosition());
 }

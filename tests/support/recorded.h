@@ -18,6 +18,19 @@ inline std::vector<std::string> soundEvents(const headless::Recorder& log) {
   return out;
 }
 
+// The names of the sounds started, in order.
+inline std::vector<std::string> sounds(const headless::Recorder& log) {
+  std::vector<std::string> out;
+  for (const auto& e : log.of("sound")) out.push_back(e["name"].get<std::string>());
+  return out;
+}
+
+inline std::vector<std::string> traces(const headless::Recorder& log) {
+  std::vector<std::string> out;
+  for (const auto& e : log.of("trace")) out.push_back(e["text"].get<std::string>());
+  return out;
+}
+
 inline std::vector<std::string> adOps(const headless::Recorder& log) {
   std::vector<std::string> out;
   for (const auto& e : log.of("ad")) out.push_back(e["op"].get<std::string>());
