@@ -31,6 +31,9 @@ std::filesystem::path assetsFolder() {
 std::filesystem::path levelsFolder() {
   return pick("levels", KALIMA_SOURCE_LEVELS);
 }
+std::filesystem::path stagesFolder() {
+  return pick("stages", KALIMA_SOURCE_STAGES);
+}
 
 const runtime::AssetLibrary& assets() {
   static const runtime::AssetLibrary library = runtime::AssetLibrary::load(assetsFolder());
@@ -39,6 +42,11 @@ const runtime::AssetLibrary& assets() {
 
 const levels::LevelBook& levelBook() {
   static const levels::LevelBook book = levels::LevelBook::load(levelsFolder());
+  return book;
+}
+
+const crossword::StageBook& stageBook() {
+  static const crossword::StageBook book = crossword::StageBook::load(stagesFolder());
   return book;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "crossword/stage_book.h"
 #include "levels/level_book.h"
 #include "runtime/symbols.h"
 
@@ -11,9 +12,11 @@ namespace app {
 // installed with them, else in the source tree it was built from.
 std::filesystem::path assetsFolder();
 std::filesystem::path levelsFolder();
+std::filesystem::path stagesFolder();
 
 // Loaded once per process; a broken file stops the program with a message naming it.
 const runtime::AssetLibrary& assets();
 const levels::LevelBook& levelBook();
+const crossword::StageBook& stageBook();
 
 }  // namespace app

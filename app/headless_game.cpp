@@ -21,18 +21,18 @@ void visit(const runtime::DisplayObject& o, F&& f) {
 }
 
 Point centre(const runtime::DisplayObject& o) {
-  return {o.stageX() + o.width() / 2, o.stageY() + o.height() / 2};
+  return {o.stageX() + o.boxX() + o.width() / 2, o.stageY() + o.boxY() + o.height() / 2};
 }
 
 }  // namespace
 
 HeadlessGame::HeadlessGame(headless::Options options)
-    : HeadlessGame(std::move(options), assets(), levelBook()) {}
+    : HeadlessGame(std::move(options), assets(), levelBook(), stageBook()) {}
 
 HeadlessGame::HeadlessGame(headless::Options options, const runtime::AssetLibrary& library,
-                           const levels::LevelBook& levels)
+                           const levels::LevelBook& levels, const crossword::StageBook& stages)
     : platform_(library, std::move(options)),
-      root_(std::make_shared<GameRoot>(platform_.runtime(), levels)) {
+      root_(std::make_shared<GameRoot>(platform_.runtime(), levels, stages)) {
   rt().setRoot(root_);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "crossword/stage_book.h"
 #include "platform/headless/platform.h"
 #include "shell/game_root.h"
 
@@ -22,7 +23,7 @@ class HeadlessGame {
  public:
   explicit HeadlessGame(headless::Options options = {});
   HeadlessGame(headless::Options options, const runtime::AssetLibrary& assets,
-               const levels::LevelBook& levels);
+               const levels::LevelBook& levels, const crossword::StageBook& stages);
   ~HeadlessGame();
 
   // The start of the run: the start-up position, then frames until the root stops.

@@ -9,7 +9,7 @@ namespace {
 // English test level 1 open on its screen, as a level button leaves it.
 struct OpenLevel {
   levels::LevelBook book = testlevels::book();
-  app::HeadlessGame game{headless::Options{}, app::assets(), book};
+  app::HeadlessGame game{headless::Options{}, app::assets(), book, app::stageBook()};
   OpenLevel() {
     game.start();
     game.tapName("Search_for_words");

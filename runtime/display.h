@@ -64,6 +64,9 @@ class DisplayObject : public Object,
   // The nominal box from the symbol, unless code sets a size (a fetched picture scaled to a box).
   double width() const { return width_; }
   double height() const { return height_; }
+  // Where the nominal box starts, relative to the origin.
+  double boxX() const { return def_ ? def_->boxX : 0; }
+  double boxY() const { return def_ ? def_->boxY : 0; }
   void setWidth(double w) { width_ = w; }
   void setHeight(double h) { height_ = h; }
 

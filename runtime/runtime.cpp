@@ -177,6 +177,8 @@ DisplayObject* hitIn(DisplayObject& o, double x, double y) {
       if (DisplayObject* hit = hitIn(**it, lx, ly)) return hit;
   }
   if (!o.mouseEnabled() || !hitsOwnLook(o)) return nullptr;
+  lx -= o.boxX();
+  ly -= o.boxY();
   if (lx >= 0 && ly >= 0 && lx < o.width() && ly < o.height()) return &o;
   return nullptr;
 }

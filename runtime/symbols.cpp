@@ -125,6 +125,10 @@ SymbolDef parseSymbol(const std::string& name, const json& j, const std::string&
     d.width = j["size"][0].get<double>();
     d.height = j["size"][1].get<double>();
   }
+  if (j.contains("box")) {
+    d.boxX = j["box"][0].get<double>();
+    d.boxY = j["box"][1].get<double>();
+  }
   d.states = j.value("states", 1);
   if (d.states < 1) throw Problem(where + ": a symbol has at least one state");
   const json labels = j.value("labels", json::object());

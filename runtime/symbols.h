@@ -71,6 +71,9 @@ struct SymbolDef {
   std::string name;
   Kind kind = Kind::Graphic;
   double width = 0, height = 0;
+  // The top-left corner of the nominal box in the symbol's own coordinates: artwork drawn around
+  // the origin has a box that starts left of and above it.
+  double boxX = 0, boxY = 0;
   int states = 1;
   std::map<std::string, int> labels;
   std::set<int> stops;  // states whose only action is to stop there

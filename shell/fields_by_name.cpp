@@ -18,6 +18,9 @@ json show(double v) {
 json show(const std::string& v) {
   return v;
 }
+json show(bool v) {
+  return v;
+}
 json show(const runtime::Value& v) {
   return runtime::toLogJson(v);
 }
@@ -162,8 +165,16 @@ const FieldsByName& FieldsByName::all() {
     KALIMA_FIELD(MySoBLE);
     KALIMA_FIELD(MySoBLF);
     // Crossword.
-    KALIMA_FIELD(Help_Cross);
+    KALIMA_FIELD(MySoBLC);
+    KALIMA_FIELD(MySoArrayStar);
+    KALIMA_FIELD(MySoArrayChOpen);
+    KALIMA_FIELD(MySoCHEK_Cross);
     KALIMA_FIELD(MySoHelp_Cross);
+    KALIMA_FIELD(CHEK_Cross);
+    KALIMA_FIELD(Help_Cross);
+    KALIMA_FIELD(ArrayStar);
+    KALIMA_FIELD(ArraychOpen);
+    KALIMA_FIELD(tempy_Crossword);
     KALIMA_FIELD(TargeTY_Crossword);
     KALIMA_FIELD(count_Crossword);
     KALIMA_FIELD(velocitX_Crossword);
@@ -171,7 +182,44 @@ const FieldsByName& FieldsByName::all() {
     KALIMA_FIELD(NvelocitX_Crossword);
     KALIMA_FIELD(NvelocitY_Crossword);
     KALIMA_FIELD(distance_Crossword);
-    KALIMA_FIELD(MySoBLC);
+    KALIMA_FIELD(MAP_Crossword);
+    KALIMA_FIELD(fieldWidth2);
+    KALIMA_FIELD(fieldHeight2);
+    KALIMA_FIELD(SquareSize2);
+    KALIMA_FIELD(EX2);
+    KALIMA_FIELD(EY2);
+    KALIMA_FIELD(ArrayF_N_H);
+    KALIMA_FIELD(ArrayF_N_V);
+    KALIMA_FIELD(Arraycharacter);
+    KALIMA_FIELD(ArraySelect);
+    KALIMA_FIELD(ArrayAddSelect);
+    KALIMA_FIELD(Selection);
+    KALIMA_FIELD(Direction);
+    KALIMA_FIELD(Head_Select);
+    KALIMA_FIELD(Nnewcharacter);
+    KALIMA_FIELD(Noldcharacter);
+    KALIMA_FIELD(Pause_Timer);
+    KALIMA_FIELD(Stag);
+    KALIMA_FIELD(Question_number);
+    KALIMA_FIELD(displaypicture);
+    KALIMA_FIELD(ArrayRequired_word);
+    KALIMA_FIELD(ArrayWrite);
+    KALIMA_FIELD(All_Ch_WR);
+    KALIMA_FIELD(a);
+    KALIMA_FIELD(FW);
+    KALIMA_FIELD(FH);
+    KALIMA_FIELD(alphabet2);
+    KALIMA_FIELD(Current_C);
+    KALIMA_FIELD(Nu_click);
+    KALIMA_FIELD(myTimer);
+    KALIMA_FIELD(myTimer2);
+    KALIMA_FIELD(Axx);
+    for (std::size_t k = 1; k <= 40; ++k) {
+      std::string n = std::to_string(k);
+      f.add("LeveL" + n, [k](const GameRoot& r) { return show(r.LeveL[k]); });
+      f.add("H" + n, [k](const GameRoot& r) { return show(r.H[k]); });
+      f.add("D" + n, [k](const GameRoot& r) { return show(r.D[k]); });
+    }
     return f;
   }();
   return fields;

@@ -4,8 +4,9 @@
 
 using runtime::Failure;
 
-GameRoot::GameRoot(runtime::Runtime& runtime, const levels::LevelBook& levels)
-    : runtime::Root(runtime), levels_(&levels) {
+GameRoot::GameRoot(runtime::Runtime& runtime, const levels::LevelBook& levels,
+                   const crossword::StageBook& stages)
+    : runtime::Root(runtime), levels_(&levels), stages_(&stages) {
   registerBehaviours();
   registerScreens();
 }

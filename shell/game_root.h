@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "crossword/crossword_fields.h"
 #include "runtime/root.h"
@@ -13,6 +14,9 @@
 
 namespace levels {
 class LevelBook;
+}
+namespace crossword {
+class StageBook;
 }
 
 enum class ScrollListId { Arabic, English, French, Crossword };
@@ -26,8 +30,10 @@ class GameRoot : public runtime::Root,
                  public WordSearchFields,
                  public CrosswordFields {
  public:
-  GameRoot(runtime::Runtime& runtime, const levels::LevelBook& levels);
+  GameRoot(runtime::Runtime& runtime, const levels::LevelBook& levels,
+           const crossword::StageBook& stages);
   const levels::LevelBook& levelBook() const { return *levels_; }
+  const crossword::StageBook& stageBook() const { return *stages_; }
 
   using EventMethod = void (GameRoot::*)(runtime::Event&);
   using EventHandler = std::function<void(runtime::Event&)>;
@@ -65,6 +71,8 @@ class GameRoot : public runtime::Root,
   void ResultScreen();
   void HelpSlide(HelpShow show, int slide);
   void StageList();
+  void StageGrid(int stage);
+  void AnswerScreen();
 
   // ---- Adverts ----
   void AdMob_setVisibility_T();
@@ -160,6 +168,52 @@ class GameRoot : public runtime::Root,
   void fl_button_E6(runtime::Event& e);
   void fl_button_F6(runtime::Event& e);
 
+  // ---- Crossword: stage list ----
+  // fl_Button_U_CRP1 .. fl_Button_U_CRP40: stage button n of the list.
+  void stageButton(int n, runtime::Event& e);
+
+  // ---- Crossword: stage grid and run selection ----
+  void Main_Crossword();
+  void F_Building(std::int32_t columns, std::int32_t rows);
+  void OpenCh(std::int32_t stage);
+  void fl_charact_DOWN(runtime::Graphic& box, runtime::Event& e);
+  void fl_charact_MOVE(runtime::Graphic& box, runtime::Event& e);
+  void fl_charact_UP(runtime::Event& e);
+  void StorArray();
+  static void reverse(std::vector<runtime::GraphicPtr>& list);
+  void F_Choose(runtime::Event& e);
+  void fl_Ret_2(runtime::Event& e);
+
+  // ---- Crossword: question and clue picture ----
+  void Know_the_question_number(std::int32_t head, const runtime::Value& direction);
+  void getpicture(std::int32_t question, std::int32_t stage);
+
+  // ---- Crossword: answer screen ----
+  void setTiles(std::int32_t letters);
+  void F_BuildingTiles(std::int32_t letters);
+  void Add_items();
+  bool isNewInArray(const std::string& letter) const;
+  void Max1();
+  void make_Buttons_under();
+  void F_Building2(std::int32_t columns, std::int32_t rows);
+  void fl_charWrite_DOWN(runtime::Graphic& tile, runtime::Event& e);
+  void fl_Required_word_DOWN(runtime::Graphic& slot, runtime::Event& e);
+  void ArrwoX();
+  void Check_Up();
+  void f_The_word_is_correct();
+  void fl_Ret_To_Stage();
+
+  // ---- Crossword: scoring, unlocking, hints ----
+  void SetOpen(std::int32_t stage);
+  void Check_All(std::int32_t stage);
+  void Open_Next_Stag(std::int32_t stage);
+  void This_Stag_End(std::int32_t stage);
+  void fl_MouseClickHandler_5(runtime::Event& e);
+  void fl_MOR_HELP_Cross(runtime::Event& e);
+  void Crossword_mor_help();
+  void F_Mor_Help_Cross(runtime::Event& e);
+  void F_NO_Help_Cross(runtime::Event& e);
+
   // ---- Tutorial hand ----
   void fl_hand_help(runtime::Event& e);
   void fl_FadeSymbolOut(runtime::Event& e);
@@ -169,4 +223,5 @@ class GameRoot : public runtime::Root,
   void registerBehaviours();
   void registerPanelBehaviours();
   const levels::LevelBook* levels_;
+  const crossword::StageBook* stages_;
 };

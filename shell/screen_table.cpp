@@ -1,3 +1,4 @@
+#include "crossword/stage_position.h"
 #include "shell/game_root.h"
 
 // Entry actions by global position: the screens of the game and where each stands.
@@ -30,4 +31,9 @@ void GameRoot::registerScreens() {
                      [this, show = show, slide] { HelpSlide(show, slide); });
 
   setEntryAction(at("Crossword_puzzle", 1), "StageList", [this] { StageList(); });
+  for (int s = 1; s <= 40; ++s)
+    setEntryAction(at("Crossword_puzzle", stagePosition(s)), "StageGrid",
+                   [this, s] { StageGrid(s); });
+  setEntryAction(resolve(std::string("ANSER"), std::string("Crossword_puzzle")), "AnswerScreen",
+                 [this] { AnswerScreen(); });
 }

@@ -3,14 +3,11 @@
 #include "wordsearch/hint_tiles.h"
 #include "wordsearch/more_hints.h"
 
-using runtime::EventType;
-
 namespace {
 
 constexpr int kOfferedHints = 5;
 // The crossword keeps its hint count plus one.
 constexpr std::int32_t kOfferedCrosswordCount = kOfferedHints + 1;
-constexpr double kDialogX = 0, kDialogY = 120;
 
 }  // namespace
 
@@ -30,20 +27,8 @@ void GameRoot::AddAds5() {
   if (COU_HELP - HELP != 0) return;
   // The device key must not tear the level down under the dialog.
   outPro = 1;
-  mor_help = rt().createGraphic("MORE_HELP");
-  add(mor_help);
-  mor_help->moveTo(kDialogX, kDialogY);
-  wire(child(*mor_help, "YES"), EventType::Click, "F_Mor_Help", &GameRoot::F_Mor_Help);
-  wire(child(*mor_help, "NO"), EventType::Click, "F_NO_Help", &GameRoot::F_NO_Help);
-  runtime::DisplayObject& notice = child(*mor_help, "SymbolNoADS");
-  wire(notice, EventType::Click, "F_SymbolNoADS", &GameRoot::F_SymbolNoADS);
-  notice.setVisible(false);
-  try {
-    if (!_interstitial) throw runtime::Failure("no interstitial to ask");
-    if (!_interstitial->isLoaded()) notice.setVisible(true);
-  } catch (const std::exception&) {
-    // Without interstitials there is nothing to wait for, so the notice stays hidden.
-  }
+  more_hints::open(*this, {"F_Mor_Help", &GameRoot::F_Mor_Help},
+                   {"F_NO_Help", &GameRoot::F_NO_Help});
 }
 
 void GameRoot::hint(int k, runtime::Event&) {
@@ -65,9 +50,9 @@ void GameRoot::F_Mor_Help(runtime::Event&) {
   COU_HELP = kOfferedHints;
   HELP = 0;
   more_hints::counterText(*this).setText(std::to_string(COU_HELP - HELP));
+  Help_Cross = kOfferedCrosswordCount;
   // The crossword's store is open only once its stage list has been visited in this run.
   if (!MySoHelp_Cross) return;
-  Help_Cross = kOfferedCrosswordCount;
   MySoHelp_Cross->set("MySoHelp_Cross", runtime::Value(Help_Cross));
   MySoHelp_Cross->flush();
   more_hints::counterText(*this).setText(

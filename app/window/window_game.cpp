@@ -26,7 +26,7 @@ WindowGame::WindowGame(sdl::WindowOptions options)
                                  nullptr, assets().stageWidth(), assets().stageHeight()},
                freshSeed()),
       adverts_(runtime_),
-      root_(std::make_shared<GameRoot>(runtime_, levelBook())),
+      root_(std::make_shared<GameRoot>(runtime_, levelBook(), stageBook())),
       window_(std::make_unique<sdl::Window>(runtime_, &adverts_, std::move(options))) {
   runtime_.setRoot(root_);
   // Finished web requests reach the game through the loop, on the event thread.

@@ -59,7 +59,7 @@ class ToLocalServer : public runtime::WebClient {
 class ExitPanelWebTest : public ::testing::Test {
  protected:
   void startGame() {
-    root_ = std::make_shared<GameRoot>(rt_, app::levelBook());
+    root_ = std::make_shared<GameRoot>(rt_, app::levelBook(), app::stageBook());
     rt_.setRoot(root_);
     root_->start();
     while (root_->playing()) rt_.frame();

@@ -3,9 +3,11 @@
 #include "app/content.h"
 #include "tests/support/recorded.h"
 
-void GameTest::startGame(headless::Options options, const levels::LevelBook* levels) {
+void GameTest::startGame(headless::Options options, const levels::LevelBook* levels,
+                         const crossword::StageBook* stages) {
   game_ = std::make_unique<app::HeadlessGame>(std::move(options), app::assets(),
-                                              levels ? *levels : app::levelBook());
+                                              levels ? *levels : app::levelBook(),
+                                              stages ? *stages : app::stageBook());
   game_->start();
 }
 

@@ -14,7 +14,8 @@ class GameTest : public ::testing::Test {
  protected:
   // Makes the game with these options (and level records other than the shipped ones) and runs
   // its start, up to the main menu.
-  void startGame(headless::Options options = {}, const levels::LevelBook* levels = nullptr);
+  void startGame(headless::Options options = {}, const levels::LevelBook* levels = nullptr,
+                 const crossword::StageBook* stages = nullptr);
 
   app::HeadlessGame& game() { return *game_; }
   GameRoot& root() { return game_->root(); }
