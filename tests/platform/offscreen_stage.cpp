@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/sdl/adverts.h"
 #include "runtime/root.h"
 
 void useHeadlessDrivers() {
@@ -63,6 +64,15 @@ std::filesystem::path OffscreenStage::save(const std::string& name) const {
   auto file = folder / (name + ".png");
   IMG_SavePNG(surface_, file.c_str());
   return file;
+}
+
+void showBanner(sdl::SimulatedAdverts& ads) {
+  ads.createBannerView([](std::shared_ptr<runtime::BannerView> view) {
+    view->setAdaptiveSize();
+    view->align(runtime::AdVerticalAlign::Bottom, runtime::AdHorizontalAlign::Centre);
+    view->load(runtime::AdRequest{});
+    view->show();
+  });
 }
 
 bool near(std::uint32_t a, std::uint32_t b, int tolerance) {

@@ -44,6 +44,10 @@ class OffscreenStage {
   double scale_, offsetX_, offsetY_;
 };
 
+// Sets the banner up as the start-up step does: the adaptive size at the bottom centre, loaded
+// and shown; it is visible once the handover and the load have passed.
+void showBanner(sdl::SimulatedAdverts& ads);
+
 // Whether two colours differ by at most `tolerance` in each channel.
 bool near(std::uint32_t a, std::uint32_t b, int tolerance = 6);
 std::string hex(std::uint32_t rgb);

@@ -97,13 +97,7 @@ TEST_F(RenderTest, BarsBesideAStageInAWindowOfOtherProportions) {
 
 TEST_F(RenderTest, BannerAndInterstitialAreDrawnOverTheStage) {
   sdl::SimulatedAdverts ads(rt());
-  // As the start-up step sets the banner up.
-  ads.createBannerView([](std::shared_ptr<runtime::BannerView> view) {
-    view->setAdaptiveSize();
-    view->align(runtime::AdVerticalAlign::Bottom, runtime::AdHorizontalAlign::Centre);
-    view->load(runtime::AdRequest{});
-    view->show();
-  });
+  showBanner(ads);
   auto interstitial = ads.createInterstitial();
   interstitial->load(runtime::AdRequest{});
   game().wait(sdl::SimulatedAdverts::kHandoverMs + sdl::SimulatedAdverts::kLoadMs + 50);
