@@ -80,6 +80,9 @@ Graphic::Graphic(std::string symbol, const SymbolDef* def, ActionGuard* guard)
   if (def) {
     totalStates_ = std::max(1, def->states);
     for (int s : def->stops) actions_[s] = [](Graphic& g) { g.stop(); };
+    // A symbol that stops on its first state rests there from the start, also when code makes it
+    // and no state is ever entered.
+    if (def->stops.count(1)) playing_ = false;
   }
 }
 

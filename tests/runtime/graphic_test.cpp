@@ -55,6 +55,17 @@ TEST_F(GraphicTest, AGraphicMadeNowWaitsForTheNextFrameToMove) {
   EXPECT_EQ(fresh->state(), 2);
 }
 
+TEST_F(GraphicTest, AGraphicMadeNowThatStopsOnItsFirstStateRestsThere) {
+  runtime::SymbolDef still = testSymbol("Still", 50, 50, 3);
+  still.stops = {1, 2, 3};
+  assets_.addSymbol(still);
+  auto fresh = runtime_->createGraphic("Still");
+  root_->add(fresh);
+  for (int f = 0; f < 3; ++f) runtime_->frame();
+  EXPECT_EQ(fresh->state(), 1);
+  EXPECT_FALSE(fresh->playing());
+}
+
 TEST_F(GraphicTest, GraphicsOffTheDisplayDoNotPlay) {
   clip_->play();
   runtime_->frame();
