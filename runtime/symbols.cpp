@@ -238,6 +238,25 @@ AssetLibrary AssetLibrary::load(const std::filesystem::path& folder) {
         lib.sounds_.push_back(s.get<std::string>());
     }
 
+    // Clue pictures: one graphic per class, its picture drawn around the origin.
+    const auto cluesFile = folder / "clue_pictures.json";
+    if (std::filesystem::exists(cluesFile)) {
+      current = cluesFile.string();
+      json clues = readJson(cluesFile);
+      double side = clues.at("size").get<double>();
+      for (auto& [name, picture] : clues.at("pictures").items()) {
+        if (lib.symbols_.count(name))
+          throw Problem(current + ": symbol " + name + " is defined twice");
+        json shape = {{"picture", picture},
+                      {"rect", json::array({-side / 2, -side / 2, side, side})}};
+        json symbol = {{"kind", "graphic"}, {"mouse", false}};
+        symbol["size"] = json::array({side, side});
+        symbol["box"] = json::array({-side / 2, -side / 2});
+        symbol["looks"] = json::array({json{{"shapes", json::array({shape})}}});
+        lib.symbols_[name] = parseSymbol(name, symbol, current);
+      }
+    }
+
     current = scenesFile.string();
     json scenes = readJson(scenesFile);
     if (scenes.contains("stage")) {
