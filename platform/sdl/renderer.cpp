@@ -114,7 +114,7 @@ void Renderer::drawObject(runtime::DisplayObject& o, const Affine& parent, doubl
     if (const runtime::Motion* m = def->motionAt(state)) {
       double k = m->to > m->from ? static_cast<double>(state - m->from) / (m->to - m->from) : 0;
       // Scale and turn about the middle of the symbol's box, as an animator expects.
-      double cx = def->width / 2, cy = def->height / 2;
+      double cx = def->boxX + def->width / 2, cy = def->boxY + def->height / 2;
       t = t *
           Affine::translate(cx + lerp(m->dxFrom, m->dxTo, k), cy + lerp(m->dyFrom, m->dyTo, k)) *
           Affine::rotate(lerp(m->rotateFrom, m->rotateTo, k)) *
@@ -123,6 +123,9 @@ void Renderer::drawObject(runtime::DisplayObject& o, const Affine& parent, doubl
     }
   }
   if (alpha <= 0.002) return;
+  // Glows and a text field's box stand where the nominal box does, which artwork drawn around
+  // the origin starts left of and above it.
+  Affine box = t * Affine::translate(o.boxX(), o.boxY());
   // A glow follows the rounded corners of a look whose first shape is the object's box.
   double corner = 0;
   if (def)
@@ -130,9 +133,9 @@ void Renderer::drawObject(runtime::DisplayObject& o, const Affine& parent, doubl
       if (!look->shapes.empty() && look->shapes.front().kind == runtime::Shape::Kind::Rect)
         corner = look->shapes.front().radius;
   for (const runtime::Glow& glow : o.filters())
-    if (!glow.inner) drawGlow(glow, o.width(), o.height(), corner, t, alpha);
+    if (!glow.inner) drawGlow(glow, o.width(), o.height(), corner, box, alpha);
   if (runtime::TextField* field = o.asTextField()) {
-    drawTextField(*field, t, alpha);
+    drawTextField(*field, box, alpha);
   } else if (const auto* picture = dynamic_cast<const runtime::PictureObject*>(&o)) {
     drawPictureObject(*picture, t, alpha);
   } else if (def) {
@@ -144,7 +147,7 @@ void Renderer::drawObject(runtime::DisplayObject& o, const Affine& parent, doubl
     for (const runtime::DisplayPtr& child : children) drawObject(*child, t, alpha);
   }
   for (const runtime::Glow& glow : o.filters())
-    if (glow.inner) drawGlow(glow, o.width(), o.height(), corner, t, alpha);
+    if (glow.inner) drawGlow(glow, o.width(), o.height(), corner, box, alpha);
 }
 
 void Renderer::drawLook(const runtime::Keyframe& look, const Affine& t, double alpha) {

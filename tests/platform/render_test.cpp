@@ -246,6 +246,30 @@ TEST_F(RenderTest, TextFieldsAndFetchedPicturesAreDrawnInTheirBoxes) {
   EXPECT_TRUE(near(stage.at(345, 670), kMenuPaper));
 }
 
+TEST_F(RenderTest, ArtworkAroundItsOriginIsDrawnHitAndGlowsWhereItsBoxIs) {
+  // The crossword's cell box: 43 square, from 24 left of its origin.
+  OffscreenStage stage(app::assets(), 480, 800);
+  clearStage();
+  auto box = rt().createGraphic("CharacterBox");
+  box->moveTo(240, 400);
+  root().add(box);
+  box->showAndStop(2);
+  box->setFilters({runtime::Glow{0xFF0000, 1, 10, 10, 4}});
+  stage.draw(root());
+  stage.save("box_offset_with_glow");
+  const double left = 240 + box->boxX(), right = left + box->width();
+  ASSERT_LT(left, 240);
+  auto reddish = [&](double x, double y) {
+    std::uint32_t c = stage.at(x, y);
+    return static_cast<int>(c >> 16 & 0xFF) - static_cast<int>(c & 0xFF) > 40;
+  };
+  EXPECT_GT(inked(stage, left + 4, 404, box->width() - 8, box->height() - 8), 0) << "the face";
+  for (double x : {left - 3, right + 3}) EXPECT_TRUE(reddish(x, 420)) << "a halo at " << x;
+  EXPECT_FALSE(reddish(240 + box->width() + 3, 420)) << "a halo round a box from the origin";
+  EXPECT_EQ(rt().hitTest(left + 2, 420), box.get());
+  EXPECT_EQ(rt().hitTest(right + 2, 420), nullptr);
+}
+
 TEST(PictureDecoding, BytesThatAreNoPictureGiveNone) {
   useHeadlessDrivers();
   sdl::Libraries libraries;

@@ -2,45 +2,16 @@
 
 #include <set>
 
-#include "app/content.h"
+#include "tests/support/asset_lookup.h"
 #include "wordsearch/language.h"
 
 namespace {
 
+using asset_lookup::find;
+using asset_lookup::hasChild;
+using asset_lookup::placedAt;
+using asset_lookup::symbol;
 using runtime::SymbolDef;
-
-const SymbolDef& symbol(const std::string& name) {
-  const SymbolDef* def = app::assets().symbol(name);
-  if (!def) throw std::runtime_error("no symbol " + name);
-  return *def;
-}
-
-const runtime::SceneDef& scene(const std::string& name) {
-  for (const auto& s : app::assets().scenes())
-    if (s.name == name) return s;
-  throw std::runtime_error("no scene " + name);
-}
-
-// The placements standing on one position of a scene.
-std::vector<runtime::Placement> placedAt(const std::string& sceneName, int position) {
-  std::vector<runtime::Placement> out;
-  for (const auto& p : scene(sceneName).placed)
-    if (p.from <= position && position <= p.to) out.push_back(p);
-  return out;
-}
-
-const runtime::Placement* find(const std::vector<runtime::Placement>& placed,
-                               const std::string& name) {
-  for (const auto& p : placed)
-    if (p.name == name) return &p;
-  return nullptr;
-}
-
-bool hasChild(const SymbolDef& def, const std::string& name, SymbolDef::Kind kind) {
-  for (const auto& c : def.children)
-    if (c.name == name) return symbol(c.symbol).kind == kind;
-  return false;
-}
 
 TEST(ScreenAssetsTest, TheTileHasItsStatesLabelsFifteenColoursAndALetter) {
   const SymbolDef& tile = symbol("SQUARE");
