@@ -160,6 +160,8 @@ TEST(CrosswordAssetsTest, TheAnswerScreenFitsItsSlotsTilesArrowAndButtons) {
     if (!symbol(p.symbol).mouseEnabled) continue;
     Box b = boxAt(symbol(p.symbol), p.x, p.y);
     EXPECT_TRUE(b.top >= lastTile.bottom || b.bottom <= 475 - 40) << p.name << " among the tiles";
+    // A banner shown late, after the screen hid it, takes the bottom 60 pixels.
+    EXPECT_LE(b.bottom, kHeight - 60) << p.name << " lies under a banner";
   }
 
   // The more-hints dialog this screen may open, and the shared clue picture.

@@ -172,7 +172,7 @@ TEST_F(CrosswordRender, AnAnswerScreenMidTypingShowsThePictureTypedSlotsAndTheAr
   for (const char* name : {"Ret_1", "btn_help", "S_H"}) {
     runtime::DisplayObject& c = root().control(name);
     EXPECT_TRUE(onStage(c)) << name;
-    EXPECT_GE(c.stageY(), 705) << name << " stands below the bank";
+    EXPECT_LE(c.stageY() + c.height(), 120) << name << " stands in the header";
   }
 }
 

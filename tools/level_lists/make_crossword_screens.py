@@ -21,6 +21,8 @@ GRID_RIGHT = GRID_LEFT + 9 * GRID_PITCH + CELL
 GRID_BOTTOM = GRID_TOP + 9 * GRID_PITCH + CELL
 
 SLOT_W, SLOT_H = 44, 46     # slots stand at y 475, above the bank's first row at 525
+ANSWER_HEADER = 120
+BUTTONS_Y = 58
 TILE_W, TILE_H = 60, 80     # the tiles' pitch is 65 by 90
 
 SKY = "#EEF4FB"
@@ -40,19 +42,18 @@ def stage_position(s):
     return 40 + 10 * s if s <= 20 else 41 + 10 * s
 
 
-def header(title, height):
+def header(title, height, title_box):
     return [
         rect(0, 0, 480, height, fill=BLUE),
         rect(0, height - 4, 480, 4, fill=NAVY),
-        text(title, 130, 14, 220, height - 26, font="arabic", size=30, color="#FFFFFF",
-             bold=True),
+        text(title, *title_box, font="arabic", size=30, color="#FFFFFF", bold=True),
     ]
 
 
 def grid_background(s):
     return {
         "kind": "graphic", "size": [480, 800], "mouse": False,
-        "looks": [{"shapes": [rect(0, 0, 480, 800, fill=SKY)] + header(f"المرحلة {s}", 120) + [
+        "looks": [{"shapes": [rect(0, 0, 480, 800, fill=SKY)] + header(f"المرحلة {s}", 120, (130, 14, 220, 94)) + [
             # The board shows where a stage has no cell.
             rect(GRID_LEFT - 8, GRID_TOP - 8, GRID_RIGHT - GRID_LEFT + 16,
                  GRID_BOTTOM - GRID_TOP + 16, radius=14, fill=BOARD, stroke=BOARD_EDGE,
@@ -140,9 +141,12 @@ def bulb(x, y):
 def answer_background():
     return {
         "kind": "graphic", "size": [480, 800], "mouse": False,
-        "looks": [{"shapes": [rect(0, 0, 480, 800, fill=SKY)] + header("ما اسم الصورة؟", 100) + [
+        # The title above the row of buttons, all clear of the tiles and of a banner, should one
+        # show over the bottom.
+        "looks": [{"shapes": [rect(0, 0, 480, 800, fill=SKY)] +
+                  header("ما اسم الصورة؟", ANSWER_HEADER, (0, 6, 480, 48)) + [
             # The clue picture stands around (240, 250).
-            rect(105, 115, 270, 270, radius=22, fill="#FFFFFF", stroke=BOARD_EDGE,
+            rect(107, 128, 266, 254, radius=22, fill="#FFFFFF", stroke=BOARD_EDGE,
                  strokeWidth=3),
             rect(6, 524, 468, 180, radius=16, fill=BOARD),
         ]}],
@@ -175,9 +179,11 @@ def placements():
         {"name": "answerBackground", "symbol": "AnswerBackground", "at": [0, 0],
          "positions": [ANSWER]},
         {"name": "Arrwo_Or", "symbol": "iki_Arrow", "at": [240, 470], "positions": [ANSWER]},
-        {"name": "Ret_1", "symbol": "CrosswordBackButton", "at": [12, 724], "positions": [ANSWER]},
-        {"name": "S_H", "symbol": "LevelHintCounter", "at": [250, 724], "positions": [ANSWER]},
-        {"name": "btn_help", "symbol": "AnswerHintButton", "at": [358, 724],
+        {"name": "Ret_1", "symbol": "CrosswordBackButton", "at": [12, BUTTONS_Y],
+         "positions": [ANSWER]},
+        {"name": "S_H", "symbol": "LevelHintCounter", "at": [250, BUTTONS_Y],
+         "positions": [ANSWER]},
+        {"name": "btn_help", "symbol": "AnswerHintButton", "at": [358, BUTTONS_Y],
          "positions": [ANSWER]},
     ]
     return {"scenes": [{"scene": "Crossword_puzzle", "placed": placed}]}
