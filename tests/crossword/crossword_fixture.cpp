@@ -18,48 +18,6 @@ const std::vector<std::vector<std::string>> kGrid = {
     {"#", "#", "#", "#", "#", "#", "#", "#", "#", "#"},
 };
 
-runtime::Shape shape(runtime::Shape::Kind kind, double x, double y, double w, double h,
-                     std::uint32_t fill) {
-  runtime::Shape s;
-  s.kind = kind;
-  s.x = x, s.y = y, s.w = w, s.h = h;
-  s.fill = runtime::Color::fromRgb(fill);
-  s.radius = 6;
-  return s;
-}
-
-// A clue picture in the shipped form: 220 square, drawn around its origin.
-runtime::SymbolDef cluePicture(const std::string& name, std::vector<runtime::Shape> shapes) {
-  runtime::SymbolDef def;
-  def.name = name;
-  def.width = def.height = 220;
-  def.boxX = def.boxY = -110;
-  def.mouseEnabled = false;
-  def.looks.push_back({1, std::move(shapes)});
-  return def;
-}
-
-runtime::AssetLibrary withCluePictures() {
-  using K = runtime::Shape::Kind;
-  runtime::AssetLibrary lib = app::assets();
-  // An apple for "تفاح", the ninth word.
-  lib.addSymbol(cluePicture("PPS1P9", {shape(K::Rect, -7, -100, 14, 44, 0x6D4C2F),
-                                       shape(K::Ellipse, 8, -104, 62, 30, 0x43A047),
-                                       shape(K::Ellipse, -92, -70, 110, 160, 0xE53935),
-                                       shape(K::Ellipse, -18, -70, 110, 160, 0xE53935),
-                                       shape(K::Ellipse, -58, -40, 30, 44, 0xEF9A9A)}));
-  runtime::Shape mark;
-  mark.kind = K::Text;
-  mark.text = "؟";
-  mark.x = mark.y = -100;
-  mark.w = mark.h = 200;
-  mark.style.font = "arabic";
-  mark.style.size = 140;
-  mark.style.color = runtime::Color::fromRgb(0x3A6EA5);
-  lib.addSymbol(cluePicture("PPS1P0", {shape(K::Ellipse, -100, -100, 200, 200, 0xE3EEF9), mark}));
-  return lib;
-}
-
 crossword::StageBook fixtureStages() {
   crossword::StageBook book;
   for (int s = 1; s <= 40; ++s) {
@@ -98,10 +56,17 @@ int CrosswordFixture::cells() {
 }
 
 void CrosswordFixture::startGame() {
-  assets_ = withCluePictures();
   stages_ = fixtureStages();
-  game_ =
-      std::make_unique<app::HeadlessGame>(headless::Options{}, assets_, app::levelBook(), stages_);
+  start(stages_);
+}
+
+void CrosswordFixture::startShippedGame() {
+  start(app::stageBook());
+}
+
+void CrosswordFixture::start(const crossword::StageBook& stages) {
+  game_ = std::make_unique<app::HeadlessGame>(headless::Options{}, app::assets(), app::levelBook(),
+                                              stages);
   game_->start();
   game_->wait(600);
 }

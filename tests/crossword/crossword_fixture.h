@@ -9,9 +9,8 @@
 #include "app/headless_game.h"
 #include "crossword/stage_book.h"
 
-// The crossword played through the real game on the headless platform, on stages of its own: a
-// small grid of nine words whose first stage carries clue pictures drawn around their origin, as
-// the shipped pictures are.
+// The crossword played through the real game on the headless platform, on stages of its own (a
+// small grid of nine words, the same on every stage) or on the shipped stages.
 class CrosswordFixture : public ::testing::Test {
  public:
   struct Word {
@@ -25,6 +24,7 @@ class CrosswordFixture : public ::testing::Test {
  protected:
   // Starts the game up to the main menu; progress may be put into the stores before the list.
   void startGame();
+  void startShippedGame();
   void seedMarks(const std::vector<std::pair<int, int>>& stageMarks);
   void seedStatuses(const std::vector<std::pair<int, int>>& stageStatuses);
   void openStageList();
@@ -43,7 +43,8 @@ class CrosswordFixture : public ::testing::Test {
   std::string where() const;
 
  private:
-  runtime::AssetLibrary assets_;
+  void start(const crossword::StageBook& stages);
+
   crossword::StageBook stages_;
   std::unique_ptr<app::HeadlessGame> game_;
 };

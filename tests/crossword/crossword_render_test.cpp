@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "app/content.h"
 #include "platform/sdl/adverts.h"
 #include "tests/crossword/crossword_fixture.h"
 #include "tests/platform/offscreen_stage.h"
@@ -16,10 +17,7 @@ constexpr std::uint32_t kStarGold = 0xF8C630;
 
 class CrosswordRender : public CrosswordFixture {
  protected:
-  void SetUp() override {
-    useHeadlessDrivers();
-    startGame();
-  }
+  void SetUp() override { useHeadlessDrivers(); }
   // The face of a symbol's look in a state: its largest opaque rectangle or ellipse, the last
   // of equals (a shadow comes before the face it lies under).
   static std::uint32_t faceOf(const runtime::DisplayObject& o, int state) {
@@ -60,6 +58,7 @@ class CrosswordRender : public CrosswordFixture {
 };
 
 TEST_F(CrosswordRender, TheStageListShowsStarsDoneStagesAndALockedOneBesideTheBanner) {
+  startGame();
   seedMarks({{1, 100}, {2, 78}, {3, 35}});
   seedStatuses({{1, 3}, {2, 2}});
   ASSERT_NO_FATAL_FAILURE(openStageList());
@@ -103,6 +102,7 @@ TEST_F(CrosswordRender, TheStageListShowsStarsDoneStagesAndALockedOneBesideTheBa
 }
 
 TEST_F(CrosswordRender, AStageGridShowsSolvedCellsAndASelectionOnTheBoard) {
+  startGame();
   ASSERT_NO_FATAL_FAILURE(openStageList());
   ASSERT_NO_FATAL_FAILURE(openStage(1));
   ASSERT_NO_FATAL_FAILURE(solve(0));
@@ -133,18 +133,33 @@ TEST_F(CrosswordRender, AStageGridShowsSolvedCellsAndASelectionOnTheBoard) {
 }
 
 TEST_F(CrosswordRender, AnAnswerScreenMidTypingShowsThePictureTypedSlotsAndTheArrow) {
+  // The first across word of four letters or more of the shipped first stage, with its picture.
+  startShippedGame();
+  const crossword::StageRecord& record = *app::stageBook().stage(1);
+  std::vector<int> run;
+  for (const crossword::StageEntry& e : record.entries) {
+    run.clear();
+    for (int cell = e.head;
+         cell / 10 == e.head / 10 && record.MAP_Crossword[cell / 10][cell % 10] != "#"; ++cell)
+      run.push_back(cell);
+    if (e.direction == "H" && run.size() >= 4) break;
+  }
+  ASSERT_GE(run.size(), 4u);
+  auto letter = [&](int cell) { return record.MAP_Crossword[cell / 10][cell % 10]; };
   ASSERT_NO_FATAL_FAILURE(openStageList());
   ASSERT_NO_FATAL_FAILURE(openStage(1));
-  ASSERT_NO_FATAL_FAILURE(selectRun(84, 85));
-  ASSERT_NO_FATAL_FAILURE(typeLetters({"ت", "ف"}));
+  ASSERT_NO_FATAL_FAILURE(selectRun(run[0], run[1]));
+  // An across word reads from its right end.
+  ASSERT_NO_FATAL_FAILURE(typeLetters({letter(run.back()), letter(run[run.size() - 2])}));
   OffscreenStage stage(rt().assets(), 480, 800);
   stage.draw(root());
   stage.save("crossword_answer_mid_typing");
 
-  ASSERT_EQ(root().ArrayRequired_word.size(), 4u);
+  const std::size_t slots = run.size();
+  ASSERT_EQ(root().ArrayRequired_word.size(), slots);
   ASSERT_EQ(root().Current_C, 2);
-  EXPECT_TRUE(near(stage.at(240 + 30, 250 + 20), 0xE53935, 20)) << "the apple";
   runtime::DisplayObject& picture = *root().displaypicture;
+  EXPECT_GT(inkOn(stage, picture, 0xFFFFFF), 2000) << "the picture";
   EXPECT_LT(picture.stageY() + picture.boxY() + picture.height(), 440);
   for (const runtime::GraphicPtr& slot : root().ArrayRequired_word) {
     int nu = runtime::toInt32(slot->attached("NU"));
@@ -154,7 +169,7 @@ TEST_F(CrosswordRender, AnAnswerScreenMidTypingShowsThePictureTypedSlotsAndTheAr
   }
   // The arrow stands over the next slot and points at it.
   runtime::DisplayObject& arrow = root().control("Arrwo_Or");
-  const runtime::GraphicPtr& next = root().ArrayRequired_word[4 - 1 - 2];
+  const runtime::GraphicPtr& next = root().ArrayRequired_word[slots - 1 - 2];
   EXPECT_EQ(arrow.stageX(), next->stageX());
   EXPECT_LE(arrow.stageY() + arrow.boxY() + arrow.height(), next->stageY());
   EXPECT_TRUE(near(stage.at(arrow.stageX(), arrow.stageY() - 16), 0xF2B134, 30))

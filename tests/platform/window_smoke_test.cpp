@@ -129,7 +129,9 @@ class WindowSmokeTest : public ::testing::Test {
   void SetUp() override {
     for (const char* tool : {"Xvfb", "xdotool", "import"})
       if (!onPath(tool)) GTEST_SKIP() << tool << " is not installed";
-    work_ = std::filesystem::path(KALIMA_RENDER_DIR) / "smoke";
+    // A folder of each test's own: CTest may run them at once.
+    work_ = std::filesystem::path(KALIMA_RENDER_DIR) / "smoke" /
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(work_);
     std::filesystem::create_directories(work_ / "home");
     // Xvfb picks a free display and writes its number on the descriptor it is given.

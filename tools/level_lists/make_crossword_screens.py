@@ -145,8 +145,8 @@ def answer_background():
         # show over the bottom.
         "looks": [{"shapes": [rect(0, 0, 480, 800, fill=SKY)] +
                   header("ما اسم الصورة؟", ANSWER_HEADER, (0, 6, 480, 48)) + [
-            # The clue picture stands around (240, 250).
-            rect(107, 128, 266, 254, radius=22, fill="#FFFFFF", stroke=BOARD_EDGE,
+            # The clue picture, 240 square, stands around (240, 250).
+            rect(108, 122, 264, 260, radius=22, fill="#FFFFFF", stroke=BOARD_EDGE,
                  strokeWidth=3),
             rect(6, 524, 468, 180, radius=16, fill=BOARD),
         ]}],
