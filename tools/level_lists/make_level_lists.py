@@ -138,24 +138,31 @@ def level_button(lang, n):
     }
 
 
+def item_strip(items, first, pitch, width, fill, item):
+    """A tall strip of items from `first` down, `pitch` apart: item(n, top) gives item n's children."""
+    height = first + items * pitch
+    children = []
+    for n in range(1, items + 1):
+        children += item(n, first + (n - 1) * pitch)
+    return {
+        "kind": "graphic", "size": [width, height],
+        "looks": [{"shapes": [rect(0, 0, width, height, fill=fill)]}],
+        "children": children,
+    }
+
+
 def strip(lang):
     looks = LISTS[lang]
-    height = FIRST + ITEMS * PITCH
-    children = []
-    for n in range(1, ITEMS + 1):
-        top = FIRST + (n - 1) * PITCH
-        children += [
+
+    def item(n, top):
+        return [
             {"name": f"Button_P{n}", "symbol": f"LevelButton{lang}{n}", "at": [CARD_X, top]},
             {"name": f"TEXT{n}", "symbol": "LevelTimeText", "at": [CARD_X + time_text_x(looks), top + 62]},
             {"name": f"{looks['done']}{n}", "symbol": "LevelDoneMark",
              "at": [CARD_X + 300, top + 29]},
             {"name": f"{looks['lock']}{n}", "symbol": "LevelLock", "at": [CARD_X, top]},
         ]
-    return {
-        "kind": "graphic", "size": [STRIP_W, height],
-        "looks": [{"shapes": [rect(0, 0, STRIP_W, height, fill=CREAM)]}],
-        "children": children,
-    }
+    return item_strip(ITEMS, FIRST, PITCH, STRIP_W, CREAM, item)
 
 
 def header(lang):

@@ -7,7 +7,7 @@ right: the stage number, the caption with the three stars under it, the lock and
 The output is committed; run this again after a change:  python3 tools/level_lists/make_stage_list.py
 """
 
-from make_level_lists import ROOT, ellipse, rect, text, write
+from make_level_lists import ROOT, ellipse, item_strip, rect, text, write
 
 STAGES = 40
 PITCH = 139          # strip pixels from one card to the next: the last clears the bar at -4900
@@ -110,22 +110,15 @@ def stage_button(n):
 
 
 def strip():
-    height = FIRST + STAGES * PITCH
-    children = []
-    for n in range(1, STAGES + 1):
-        top = FIRST + (n - 1) * PITCH
-        children += [
+    def item(n, top):
+        return [
             {"name": f"Button_P{n}", "symbol": f"StageButton{n}", "at": [CARD_X, top]},
             {"name": f"TEXT{n}", "symbol": f"StageCaption{n}", "at": [CARD_X + 112, top + 12]},
             # The word search's done mark: one look for a finished level or stage.
             {"name": f"E_{n}", "symbol": "LevelDoneMark", "at": [CARD_X + 20, top + 34]},
             {"name": f"Lock_{n}", "symbol": "StageLock", "at": [CARD_X, top]},
         ]
-    return {
-        "kind": "graphic", "size": [STRIP_W, height],
-        "looks": [{"shapes": [rect(0, 0, STRIP_W, height, fill=SKY)]}],
-        "children": children,
-    }
+    return item_strip(STAGES, FIRST, PITCH, STRIP_W, SKY, item)
 
 
 def button(label, fill, edge, ink):
