@@ -15,7 +15,7 @@ FIRST = 12           # the first card's top within the strip
 CARD_X, CARD_W, CARD_H = 20, 440, 128
 STRIP_W = 480
 HEADER_H = 112
-BAR_Y, BAR_H = 670, 70   # the banner takes the 60 pixels below
+BAR_Y, BAR_H = 670, 130  # to the bottom, where the banner takes the last 60 pixels
 BUTTON_Y = BAR_Y + 10
 STAR = 44
 
