@@ -40,6 +40,14 @@ void keepTable(GameRoot& game, runtime::LocalStore& store, const char* key,
   }
 }
 
+// A row as the game writes it: 0 or true for each of its 101 entries.
+bool holdsCells(const runtime::Array& row) {
+  if (row.length() < kRowLength) return false;
+  for (std::size_t cell = 0; cell < kRowLength; ++cell)
+    if (!row.get(cell).strictEquals(0) && !row.get(cell).strictEquals(true)) return false;
+  return true;
+}
+
 runtime::Array table(const std::shared_ptr<runtime::LocalStore>& field, const char* name,
                      const char* key) {
   runtime::Value value = opened(field, name).get(key);
@@ -72,7 +80,13 @@ void openSolvedCells(GameRoot& game) {
   // A stage whose row is damaged starts that stage again; the other stages keep their cells.
   for (std::size_t s = 1; s <= kStages; ++s) {
     runtime::Value row = rows.get(s);
-    if (row.isArray()) continue;
+    if (row.isArray()) {
+      if (!holdsCells(row.asArray()))
+        traceForeign(game, store, "the row of stage " + std::to_string(s),
+                     std::to_string(row.asArray().length()) + " entries",
+                     "what is not a solved cell counts unsolved");
+      continue;
+    }
     traceForeign(game, store, "the row of stage " + std::to_string(s), row,
                  "that stage starts unsolved");
     rows.set(s, game.LeveL[s]);
