@@ -16,6 +16,7 @@
 #include "shell/game_root.h"
 #include "tests/platform/child_process.h"
 #include "tests/platform/offscreen_stage.h"
+#include "tests/support/stage_runs.h"
 
 // Last: Xlib's macros (None, Status, Bool) would break the headers above.
 #include <X11/Xlib.h>
@@ -205,18 +206,22 @@ TEST_F(WindowSmokeTest, AStageOfTheCrosswordOpensAndTakesAWordTypedFromItsTiles)
   click(240, 196);
   ASSERT_TRUE(game.waitFor("screen Crossword_puzzle/50 ", 10)) << game.output();
 
-  // The dog of stage 1, "كلب", across row 6 from column 3 leftwards: a drag over two of its cells.
+  // The first across word of stage 1: a drag over two of its cells selects its whole run.
+  const crossword::StageRecord& record = *app::stageBook().stage(1);
+  const crossword::StageEntry* entry = stage_runs::firstEntry(record, "H", 2);
+  ASSERT_TRUE(entry);
+  std::vector<int> run = stage_runs::cellsOf(record, *entry);
   auto cell = [](int index) {
     return std::to_string(40 + 45 * (index % 10) - 3) + " " +
            std::to_string(150 + 45 * (index / 10) + 21);
   };
-  x("xdotool mousemove --window " + id + " " + cell(61) + " mousedown 1 mousemove --window " + id +
-    " " + cell(62) + " mouseup 1");
+  x("xdotool mousemove --window " + id + " " + cell(run[0]) + " mousedown 1 mousemove --window " +
+    id + " " + cell(run[1]) + " mouseup 1");
   ASSERT_TRUE(game.waitFor("screen Crossword_puzzle/563 ", 10)) << game.output();
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   auto answer = shot("crossword_answer", id);
-  std::vector<int> tiles = tilesShowing(answer, {"ك", "ل", "ب"});
-  ASSERT_EQ(tiles.size(), 3u) << "the window's picture is not of the stage's size";
+  std::vector<int> tiles = tilesShowing(answer, stage_runs::wordOf(record, *entry));
+  ASSERT_EQ(tiles.size(), run.size()) << "the window's picture is not of the stage's size";
   for (int k : tiles) click(tileX(k) + kTileW / 2, tileY(k) + kTileH / 2);
   ASSERT_TRUE(game.waitFor("sound Word_is_correct", 10)) << game.output();
   EXPECT_EQ(game.output().find("sound False_Sound"), std::string::npos) << game.output();
