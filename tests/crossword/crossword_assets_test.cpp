@@ -2,6 +2,7 @@
 // children it writes, and the looks fit the points where the code puts them on a 480x800 stage.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "crossword/stage_position.h"
@@ -48,6 +49,63 @@ void expectLetterField(const SymbolDef& owner, const std::string& name) {
     if (c.name == name) {
       EXPECT_FALSE(symbol(c.symbol).mouseEnabled) << owner.name << " " << name;
     }
+}
+
+// How well ink reads on a face: the ratio of their relative luminances, as the web's accessibility
+// guidelines count it (4.5 reads as body text).
+double contrast(std::uint32_t a, std::uint32_t b) {
+  auto luminance = [](std::uint32_t rgb) {
+    double l = 0;
+    const double weight[] = {0.0722, 0.7152, 0.2126};  // blue, green, red
+    for (int k = 0; k < 3; ++k) {
+      double c = ((rgb >> (8 * k)) & 0xFF) / 255.0;
+      l += weight[k] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return l;
+  };
+  double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The face a symbol shows in a state: its largest opaque shape.
+std::uint32_t faceOf(const SymbolDef& def, int state) {
+  std::uint32_t face = 0;
+  double area = 0;
+  for (const runtime::Shape& s : def.lookAt(state)->shapes)
+    if (s.kind != runtime::Shape::Kind::Text && s.fill.a == 255 && s.w * s.h >= area) {
+      face = s.fill.rgb();
+      area = s.w * s.h;
+    }
+  return face;
+}
+
+const SymbolDef& childSymbol(const SymbolDef& owner, const std::string& name) {
+  for (const auto& c : owner.children)
+    if (c.name == name) return symbol(c.symbol);
+  throw std::runtime_error(owner.name + " has no " + name);
+}
+
+TEST(CrosswordAssetsTest, EveryLetterAndCaptionReadsOnWhatItStandsOn) {
+  const SymbolDef& strip = symbol("StageStrip");
+  const SymbolDef& card = childSymbol(strip, "Button_P1");
+  const std::uint32_t caption = childSymbol(strip, "TEXT1").text.color.rgb();
+  struct Case {
+    const char* what;
+    std::uint32_t ink, face;
+  };
+  const Case cases[] = {
+      {"a caption", caption, faceOf(card, 1)},
+      {"a done stage's green caption", 0x1FF700, faceOf(card, 1)},
+      {"a selected cell's letter", childSymbol(symbol("CharacterBox"), "TEXT").text.color.rgb(),
+       faceOf(symbol("CharacterBox"), 2)},
+      {"a solved cell's letter", childSymbol(symbol("CharacterBox"), "TEXT").text.color.rgb(),
+       faceOf(symbol("CharacterBox"), 3)},
+      {"a slot's letter", childSymbol(symbol("Placeholder"), "TEXT").text.color.rgb(),
+       faceOf(symbol("Placeholder"), 1)},
+      {"a tile's letter", childSymbol(symbol("TileWrite"), "TEXT").text.color.rgb(),
+       faceOf(symbol("TileWrite"), 1)},
+  };
+  for (const Case& c : cases) EXPECT_GE(contrast(c.ink, c.face), 4.5) << c.what;
 }
 
 TEST(CrosswordAssetsTest, TheStageListHoldsFortyItemsAndItsButtons) {
