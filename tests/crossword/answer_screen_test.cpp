@@ -283,3 +283,21 @@ TEST_F(AnswerScreenTest, ALetterTakenBackAndRetypedDuringTheBounceIsAcceptedAgai
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnswerScreenTest, TheDeviceKeysDoNothingOnTheGridOrTheAnswerScreen) {
+  openGrid();
+  for (const char* screen : {"C1", "ANSER"}) {
+    SCOPED_TRACE(screen);
+    if (std::string(screen) == "ANSER") openAnswer(71, 72);
+    log().clear();
+    EXPECT_TRUE(game().key(runtime::DeviceKey::Back));
+    EXPECT_TRUE(game().key(runtime::DeviceKey::Menu));
+    EXPECT_EQ(root().currentLabel(), screen);
+    EXPECT_TRUE(log().of("screen").empty());
+    EXPECT_TRUE(log().of("quit").empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/app/replay_run.h"
+
+namespace {
+
+using nlohmann::json;
+
+const json* find(const json& objects, const std::string& name) {
+  for (const json& o : objects) {
+    if (o["name"] == name) return &o;
+    if (!o.contains("children")) continue;
+    if (const json* inner = find(o["children"], name)) return inner;
+  }
+  return nullptr;
+}
+
+int count(const std::vector<std::string>& all, const std::string& one) {
+  return static_cast<int>(std::count(all.begin(), all.end(), one));
+}
+
+// The letter cells of the shipped stage 1.
+std::vector<int> letterCells() {
+  std::ifstream in(std::string(KALIMA_STAGES) + "/stage_01.json");
+  json stage = json::parse(in);
+  std::vector<int> cells;
+  for (int c = 0; c < 100; ++c)
+    if (stage["MAP_Crossword"][c / 10][c % 10] != "#") cells.push_back(c);
+  return cells;
+}
+
+// What stage 1 at 100 % leaves in the stores, in the shapes the game writes.
+void expectStageOneComplete(const ReplayRun& run) {
+  std::map<std::string, json> stores;
+  for (const json& s : run.events("store")) stores[s["name"]] = s["data"];
+  ASSERT_EQ(stores.size(), 4u);
+  EXPECT_EQ(stores["Rapor1"]["ArrayStar"], json::array({nullptr, 100}));
+  const json& rows = stores["Rapor2"]["ArrayChOpen"];
+  ASSERT_EQ(rows.size(), 41u);
+  EXPECT_TRUE(rows[0].is_null());
+  std::vector<int> cells = letterCells();
+  for (int c = 0; c <= 100; ++c) {
+    bool letter = std::find(cells.begin(), cells.end(), c) != cells.end();
+    EXPECT_EQ(rows[1][c], letter ? json(true) : json(0)) << "cell " << c;
+  }
+  for (std::size_t s = 2; s <= 40; ++s) EXPECT_EQ(rows[s], json(std::vector<int>(101, 0))) << s;
+  EXPECT_EQ(stores["repeCrossword"]["CHEK_Cross"], json::array({0, 3}));
+  EXPECT_EQ(stores["repeHelpCrossword"]["MySoHelp_Cross"], 4)
+      << "three, one hint used, one for the pass and one for the completion";
+
+  const std::vector<json> displays = run.events("display");
+  ASSERT_FALSE(displays.empty());
+  const json& list = displays.front()["objects"];
+  const json* button = find(list, "Button_P1");
+  ASSERT_TRUE(button);
+  for (const char* star : {"star_1", "star_2", "star_3"}) {
+    const json* s = find((*button)["children"], star);
+    ASSERT_TRUE(s) << star;
+    EXPECT_EQ((*s)["state"], 2) << star;
+  }
+  EXPECT_EQ((*find(list, "E_1"))["state"], 2);
+  EXPECT_EQ((*find(list, "Lock_2"))["state"], 2);
+  EXPECT_EQ((*find(list, "Lock_3"))["state"], 1);
+}
+
+TEST(CrosswordReplayTest, StageOneIsPlayedToItsEndStoredAndRemembered) {
+  std::string data = ::testing::TempDir() + "/crossword-stage-one-stores";
+  std::filesystem::remove_all(data);
+
+  ReplayRun play = ReplayRun::ofFile("crossword_stage_one.replay", "--data-dir " + data);
+  ASSERT_EQ(play.status, 0) << play.errors;
+  for (const json& e : play.events("expect")) EXPECT_TRUE(e["ok"].get<bool>()) << e.dump();
+  EXPECT_TRUE(play.events("failure").empty());
+  std::vector<std::string> sounds;
+  for (const json& s : play.events("sound")) sounds.push_back(s["name"]);
+  EXPECT_EQ(count(sounds, "False_Sound"), 1) << "one wrong word";
+  EXPECT_EQ(count(sounds, "Button_RE_Sound"), 1) << "one letter taken back";
+  EXPECT_EQ(count(sounds, "Word_R"), 1) << "the pass";
+  EXPECT_EQ(count(sounds, "Good_End"), 1) << "the completion";
+  expectStageOneComplete(play);
+
+  ReplayRun again = ReplayRun::ofFile("crossword_after_restart.replay", "--data-dir " + data);
+  ASSERT_EQ(again.status, 0) << again.errors;
+  for (const json& e : again.events("expect")) EXPECT_TRUE(e["ok"].get<bool>()) << e.dump();
+  expectStageOneComplete(again);
+  auto displays = again.events("display");
+  ASSERT_EQ(displays.size(), 2u);
+  int boxes = 0;
+  for (const json& o : displays[1]["objects"]) {
+    if (o["symbol"] != "CharacterBox") continue;
+    ++boxes;
+    EXPECT_EQ(o["state"], 3) << "solved, with its letter";
+    ASSERT_TRUE(o.contains("children"));
+    const json* text = find(o["children"], "TEXT");
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->value("text", ""), "");
+  }
+  EXPECT_EQ(boxes, static_cast<int>(letterCells().size()));
+  std::filesystem::remove_all(data);
+}
+
+}  // namespace
