@@ -301,3 +301,22 @@ TEST_F(AnswerScreenTest, TheDeviceKeysDoNothingOnTheGridOrTheAnswerScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnswerScreenTest, EachOccurrenceOfARepeatedLetterHasItsOwnTileAndEitherFits) {
+  openGrid();
+  openAnswer(57, 58);  // ل ك ك from the right
+  std::vector<runtime::Graphic*> kaf;
+  for (const auto& t : root().ArrayWrite)
+    if (t->attached("TEX").toString() == "ك") kaf.push_back(t.get());
+  ASSERT_EQ(kaf.size(), 2u);
+  tapTile("ل");
+  game().tap(centreOf(*kaf[1]));
+  game().tap(centreOf(*kaf[0]));
+  EXPECT_EQ(kaf[1]->attached("brother").toNumber(), 1);
+  EXPECT_EQ(kaf[0]->attached("brother").toNumber(), 2);
+  EXPECT_EQ(root().myTimer && root().myTimer->running(), true) << "accepted";
+}
+
+}  // namespace

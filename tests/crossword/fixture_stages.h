@@ -68,8 +68,8 @@ inline crossword::StageRecord record(int stage, const Cells& cells,
 }
 
 constexpr int kPlay = 1;
-// Stage 3 has fewer entries than stage 1: its run 57..59 has no entry of its own, so only what
-// stage 1 left in entry 6 matches it, and its run 66, 67 matches nothing.
+// Stage 3 has fewer entries than stage 1: its run 57..59 has only an entry that names no run
+// ("HV"), so only what stage 1 left in entry 6 matches it, and its run 66, 67 matches nothing.
 constexpr int kFewer = 3;
 // Stage 4: the run headed at cell 0 has no entry, so only entry 40's start values could match.
 constexpr int kNoEntryAtZero = 4;
@@ -96,7 +96,7 @@ inline crossword::StageBook book() {
                 {59, "ج"},
                 {66, "ح"},
                 {67, "ب"}},
-               {{0, "H"}, {44, "H"}}));
+               {{0, "H"}, {44, "H"}, {57, "HV"}}));
   b.add(record(kNoEntryAtZero, {{0, "م"}, {1, "ي"}, {50, "ل"}, {51, "ف"}}, {{50, "H"}}));
   b.add(record(kCells44, cells44(),
                {{0, "H"}, {20, "H"}, {40, "H"}, {60, "H"}, {80, "H"}, {84, "H"}}));

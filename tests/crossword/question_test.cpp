@@ -78,7 +78,7 @@ TEST_F(QuestionTest, AStageWithFewerEntriesSeesWhatAnEarlierStageLeftAboveThem) 
   };
   const Step steps[] = {
       {0, 1, 1, "PPS3P1", 2},   {44, 45, 2, "PPS3P2", 2},
-      {57, 58, 6, "PPS1P0", 3},  // stage 1's entry 6; stage 3 has two pictures
+      {57, 58, 6, "PPS1P0", 3},  // stage 1's entry 6, past stage 3's three pictures
       {66, 67, 6, "PPS1P0", 2},  // no entry: the last match stands
       {0, 1, 1, "PPS3P1", 2},   {67, 66, 1, "PPS3P1", 2},
   };
