@@ -266,3 +266,20 @@ TEST_F(RunSelectionTest, BackFromTheAnswerTheGridIsBuiltAnewWithTheWordJustSolve
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunSelectionTest, ADragThatEndsOnTheBackButtonEndsTheSelectionAndStaysOnTheGrid) {
+  openGrid(fixture_stages::kFewer);
+  app::Point back = *game().centreOf("Ret_2");
+  game().press(cell(0));
+  game().move(cell(1));
+  game().move(back);
+  game().release(back);
+  EXPECT_EQ(root().currentLabel(), "C3");
+  EXPECT_EQ(cellsOf(root().ArraySelect), (std::vector<int>{0, 1}));
+  game().wait(15);
+  EXPECT_EQ(root().currentLabel(), "ANSER");
+}
+
+}  // namespace
