@@ -162,12 +162,11 @@ TEST_F(ProgressStoresTest, ForeignStoreContentIsTracedAndCostsNothingElse) {
   struct Case {
     const char* what;
     std::function<void()> seed;
-    const char* trace;  // the start of the trace line
-    bool keepsOtherCells;
+    const char* trace;     // the start of the trace line
+    bool keepsOtherCells;  // false where the table of all cells is what is foreign
   };
-  // Stage 2's row, beside cells of stage 1 and 3 solved before.
+  // Stage 2's row, beside the cells of stage 3 solved before.
   auto stage2Row = [this](runtime::Value row) {
-    seedSolved(3, {0, 1});
     stored("Rapor2", "ArrayChOpen").asArray().set(2, std::move(row));
   };
   const Case cases[] = {
@@ -190,20 +189,21 @@ TEST_F(ProgressStoresTest, ForeignStoreContentIsTracedAndCostsNothingElse) {
       {"solved cells that are no table", [this] { store("Rapor2").set("ArrayChOpen", 17); },
        "store Rapor2:", false},
       {"marks that are no table", [this] { store("Rapor1").set("ArrayStar", 88); },
-       "store Rapor1:", false},
+       "store Rapor1:", true},
       {"statuses that are no table",
        [this] { store("repeCrossword").set("CHEK_Cross", "all done"); },
-       "store repeCrossword:", false},
+       "store repeCrossword:", true},
       {"a hint count in words",
        [this] { store("repeHelpCrossword").set("MySoHelp_Cross", "five"); },
-       "store repeHelpCrossword:", false},
+       "store repeHelpCrossword:", true},
       {"a hint count below one", [this] { store("repeHelpCrossword").set("MySoHelp_Cross", -4); },
-       "store repeHelpCrossword:", false},
+       "store repeHelpCrossword:", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     start();
     seedMarks({{3, 6}});
+    seedSolved(3, {0, 1});
     c.seed();
     log().clear();
     openList();
