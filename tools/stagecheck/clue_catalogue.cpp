@@ -1,5 +1,6 @@
 #include "tools/stagecheck/clue_catalogue.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -14,26 +15,32 @@ std::string cluePicturePath(const std::string& picture) {
   return "pictures/clues/" + picture + ".svg";
 }
 
-std::map<std::string, std::string> clueCatalogue(const std::filesystem::path& stages,
-                                                 const std::vector<PictureWord>& words) {
-  std::map<std::string, std::string> out;
-  out[crossword::cluePictureName(1, 0)] = cluePicturePath(kSharedPicture);
+std::map<int, std::vector<std::string>> recordWords(const std::filesystem::path& stages) {
+  std::map<int, std::vector<std::string>> out;
   for (const auto& entry : std::filesystem::directory_iterator(stages)) {
     if (entry.path().extension() != ".json") continue;
     std::ifstream in(entry.path());
     json record = json::parse(in);
-    int stage = record.at("stage").get<int>();
-    int k = 0;
-    for (const json& e : record.at("entries")) {
-      ++k;
-      std::string grid = e.value("word", "");
-      const PictureWord* word = nullptr;
-      for (const auto& w : words)
-        if (w.grid == grid) word = &w;
-      if (!word)
-        throw std::runtime_error(entry.path().string() + ": entry " + std::to_string(k) +
-                                 ": the word \"" + grid + "\" is not in the word list");
-      out[crossword::cluePictureName(stage, k)] = cluePicturePath(word->picture);
+    auto& words = out[record.at("stage").get<int>()];
+    for (const json& e : record.at("entries")) words.push_back(e.value("word", ""));
+  }
+  return out;
+}
+
+std::map<std::string, std::string> clueCatalogue(const std::filesystem::path& stages,
+                                                 const std::vector<PictureWord>& words) {
+  std::map<std::string, std::string> out;
+  out[crossword::cluePictureName(1, 0)] = cluePicturePath(kSharedPicture);
+  for (const auto& [stage, grids] : recordWords(stages)) {
+    for (std::size_t k = 0; k < grids.size(); ++k) {
+      auto word = std::find_if(words.begin(), words.end(),
+                               [&](const PictureWord& w) { return w.grid == grids[k]; });
+      if (word == words.end())
+        throw std::runtime_error("stage " + std::to_string(stage) + ": entry " +
+                                 std::to_string(k + 1) + ": the word \"" + grids[k] +
+                                 "\" is not in the word list");
+      out[crossword::cluePictureName(stage, static_cast<int>(k + 1))] =
+          cluePicturePath(word->picture);
     }
   }
   return out;

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 #include "crossword/stage_rules.h"
 #include "runtime/utf8.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int kSide = crossword::kGridSide;
 constexpr int kCells = kSide * kSide;
 constexpr std::uint8_t kAcross = 1, kDown = 2;
+// Few answers of a small grid cross more than this many others.
+constexpr int kMostCrossings = 4;
 
 // splitmix64: the same numbers on every platform and library.
 class Random {
@@ -57,6 +60,15 @@ struct State {
   std::array<int, 4> specials{};
 };
 
+// How a search weighs a candidate: missing the crossings it should add, chance, length (long
+// answers early leave more to cross in dense stages) and how often earlier stages used its word.
+// Attempts take turns.
+struct Weights {
+  double crossings, noise, length, usage;
+};
+constexpr std::array<Weights, 4> kWeights = {
+    {{1.5, 2.0, 0.0, 1.2}, {2.5, 1.0, 0.3, 0.6}, {2.5, 1.0, 0.6, 0.4}, {3.0, 0.7, 0.4, 0.3}}};
+
 struct Candidate {
   Placement at;
   int crossings = 0;
@@ -67,7 +79,7 @@ class Search {
  public:
   Search(const stagecheck::StageTarget& target, const std::vector<stagecheck::PictureWord>& list,
          const std::vector<int>& usage, std::uint64_t seed)
-      : t_(target), usage_(usage), random_(seed) {
+      : t_(target), usage_(usage), seed_(seed), random_(seed) {
     blocked_.fill(false);
     for (int r : t_.emptyRows)
       for (int c = 0; c < kSide; ++c) blocked_[static_cast<std::size_t>(r * kSide + c)] = true;
@@ -84,11 +96,14 @@ class Search {
     readWords(list);
   }
 
-  bool attempt(long budget, Layout& out) {
+  // Attempt number n draws its own numbers, so attempts may run side by side in any order.
+  bool attempt(long budget, int n, Layout& out) {
     State s;
     s.letter.fill(-1);
     s.used.assign(words_.size(), 0);
     nodesLeft_ = budget;
+    attempt_ = n;
+    random_ = Random(seed_ ^ (0xD1B54A32D192ED03ull * static_cast<std::uint64_t>(n + 1)));
     if (!descend(s)) return false;
     out.grid.assign(kSide, std::vector<std::string>(kSide, "#"));
     for (int x = 0; x < kCells; ++x)
@@ -100,6 +115,7 @@ class Search {
   }
 
   long nodes() const { return nodes_; }
+  void resetNodes() { nodes_ = 0; }
 
  private:
   void pinRunsBesideUnnamed() {
@@ -248,7 +264,7 @@ class Search {
     int two = t_.twoLetterRuns - s.twoLetter;
     int needs =
         two + (s.longest < t_.runMax ? 1 : 0) + (t_.runMin > 2 && s.shortest > t_.runMin ? 1 : 0);
-    if (needs > left || cellsLeft < left) return false;
+    if (needs > left || cellsLeft < left || crossingsLeft > left * kMostCrossings) return false;
     int longest = t_.runMax == kSide && requirementsMet(s) ? kSide - 1 : t_.runMax;
     int shortest = std::max(t_.runMin, 3);
     int total = cellsLeft + crossingsLeft;
@@ -366,14 +382,16 @@ class Search {
     ++nodes_;
     std::vector<Candidate> list = candidates(s);
     int left = remaining(s);
+    const Weights& w = kWeights[static_cast<std::size_t>(attempt_) % kWeights.size()];
     double crossingsEach = static_cast<double>(t_.crossingCells - s.crossings) / left;
     double lengthEach =
         static_cast<double>(t_.letterCells - s.cells + t_.crossingCells - s.crossings) / left;
     for (Candidate& c : list) {
       double n = static_cast<double>(words_[static_cast<std::size_t>(c.at.word)].letters.size());
-      c.score = std::abs(c.crossings - crossingsEach) + 0.4 * std::abs(n - lengthEach) -
-                0.8 * newLines(s, c.at) + 1.2 * usage_[static_cast<std::size_t>(c.at.word)] +
-                2.0 * random_.unit();
+      c.score = w.crossings * std::abs(c.crossings - crossingsEach) +
+                0.4 * std::abs(n - lengthEach) - 0.8 * newLines(s, c.at) +
+                w.usage * usage_[static_cast<std::size_t>(c.at.word)] + w.noise * random_.unit() -
+                w.length * n;
     }
     std::sort(list.begin(), list.end(),
               [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
@@ -386,13 +404,16 @@ class Search {
         s = std::move(next);
         return true;
       }
-      if (++tried >= 3 || nodesLeft_ < 0) break;
+      // The last answers decide the exact figures: try them all; earlier ones only a few.
+      int breadth = left == 1 ? 1 << 20 : left == 2 ? 12 : left == 3 ? 5 : 3;
+      if (++tried >= breadth || nodesLeft_ < 0) break;
     }
     return false;
   }
 
   const stagecheck::StageTarget& t_;
   const std::vector<int>& usage_;
+  std::uint64_t seed_;
   Random random_;
   std::vector<Word> words_;
   std::vector<std::string> letterText_;
@@ -401,6 +422,7 @@ class Search {
   std::vector<Requirement> requirements_;
   std::uint8_t cellZero_ = 0;
   long nodesLeft_ = 0, nodes_ = 0;
+  int attempt_ = 0;
 };
 
 }  // namespace
@@ -408,13 +430,34 @@ class Search {
 Layout searchLayout(const stagecheck::StageTarget& target,
                     const std::vector<stagecheck::PictureWord>& words,
                     const std::vector<int>& usage, std::uint64_t seed) {
-  Search search(target, words, usage, seed);
-  Layout layout;
-  for (int attempt = 0; attempt < 20000; ++attempt) {
-    if (search.attempt(4000, layout)) {
-      layout.nodes = search.nodes();
-      return layout;
+  // Attempts run in rounds, one per thread; the first attempt of a round that succeeds wins, so
+  // the result does not depend on which thread ends first.
+  constexpr int kThreads = 8, kRounds = 2500;
+  constexpr long kBudget = 4000;
+  std::vector<Search> searches;
+  for (int i = 0; i < kThreads; ++i) searches.emplace_back(target, words, usage, seed);
+  long nodes = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<Layout> layouts(kThreads);
+    std::vector<char> found(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+      threads.emplace_back([&, i] {
+        auto k = static_cast<std::size_t>(i);
+        found[k] = searches[k].attempt(kBudget, round * kThreads + i, layouts[k]);
+      });
+    for (auto& t : threads) t.join();
+    for (int i = 0; i < kThreads; ++i) {
+      auto k = static_cast<std::size_t>(i);
+      nodes += searches[k].nodes();
+      searches[k].resetNodes();
     }
+    for (int i = 0; i < kThreads; ++i)
+      if (found[static_cast<std::size_t>(i)]) {
+        Layout layout = std::move(layouts[static_cast<std::size_t>(i)]);
+        layout.nodes = nodes;
+        return layout;
+      }
   }
   throw std::runtime_error("stage " + std::to_string(target.stage) +
                            ": no layout found within the search budget");

@@ -58,6 +58,12 @@ int main(int argc, char** argv) {
     auto rows = stagecheck::readStageTargets(targets);
     std::vector<int> used(list.size(), 0);
     std::filesystem::create_directories(stages);
+    // Stages kept from before count as used, so that the new ones spread around them.
+    for (const auto& [stage, answers] : stagecheck::recordWords(stages))
+      if (stage < first)
+        for (const std::string& w : answers)
+          for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].grid == w) ++used[i];
     for (const auto& target : rows) {
       if (target.stage < first || target.stage > last) continue;
       auto start = std::chrono::steady_clock::now();
@@ -71,7 +77,7 @@ int main(int argc, char** argv) {
       double ms =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count();
-      std::cout << name << ": " << layout.nodes << " search steps, " << ms << " ms\n";
+      std::cout << name << ": " << layout.nodes << " search steps, " << ms << " ms" << std::endl;
     }
     std::size_t most = 0;
     for (std::size_t w = 0; w < used.size(); ++w)
