@@ -8,6 +8,7 @@
 #include "crossword/stage_file.h"
 #include "crossword/stage_rules.h"
 #include "runtime/utf8.h"
+#include "tools/stagecheck/clue_catalogue.h"
 
 namespace stagecheck {
 
@@ -204,7 +205,7 @@ void checkPictures(const StageInput& in, const CheckSources& sources, Report& re
       report.fail(entry, "the picture file " + it->second + " is missing");
     const std::string word = k < in.words.size() ? in.words[k] : "";
     for (const auto& w : sources.words)
-      if (w.grid == word && it->second != "pictures/clues/" + w.picture + ".svg")
+      if (w.grid == word && it->second != cluePicturePath(w.picture))
         report.fail(entry, name + " is " + it->second + ", not the picture of \"" + word + "\"");
   }
   auto shared = sources.catalogue.find(crossword::cluePictureName(1, 0));

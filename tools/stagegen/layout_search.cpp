@@ -18,6 +18,8 @@ constexpr int kCells = kSide * kSide;
 constexpr std::uint8_t kAcross = 1, kDown = 2;
 // Few answers of a small grid cross more than this many others.
 constexpr int kMostCrossings = 4;
+// No word stands in more stages than this, so that a player meets many different pictures.
+constexpr int kMostStages = 3;
 
 // splitmix64: the same numbers on every platform and library.
 class Random {
@@ -166,6 +168,7 @@ class Search {
       }
       int n = static_cast<int>(word.letters.size());
       if (n < t_.runMin || n > t_.runMax || n < 2) word.usable = false;
+      if (usage_[words_.size()] >= kMostStages) word.usable = false;
       words_.push_back(std::move(word));
     }
     byLetter_.assign(letterText_.size(), {});
