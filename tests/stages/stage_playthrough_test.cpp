@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "app/content.h"
 #include "crossword/stage_rules.h"
@@ -29,6 +30,8 @@ class StagePlaythrough : public GameTest {
     FAIL() << "no free tile shows " << letter;
   }
 
+  std::set<std::string> shown;  // the clue pictures the stage's selections showed
+
   // Selects the run by its first two boxes, checks its picture and types what is missing.
   void playRun(const crossword::StageRecord& record, const crossword::GridRun& run) {
     int s = record.Stag;
@@ -40,6 +43,7 @@ class StagePlaythrough : public GameTest {
     ASSERT_NO_FATAL_FAILURE(selectRun(game(), run));
     ASSERT_TRUE(root().displaypicture);
     EXPECT_EQ(root().displaypicture->symbolName(), crossword::cluePictureName(s, k));
+    shown.insert(root().displaypicture->symbolName());
     EXPECT_EQ(root().Question_number, k);
 
     std::vector<std::string> letters =
@@ -77,6 +81,10 @@ TEST_F(StagePlaythrough, EveryStageReachesAHundredFromItsListAndOpensTheNext) {
       ASSERT_NO_FATAL_FAILURE(playRun(*record, run));
     }
     for (const runtime::GraphicPtr& box : root().Arraycharacter) EXPECT_EQ(box->state(), 3);
+    // Stages 21 and 31 hold an entry that names no run: no selection showed its picture.
+    for (const crossword::PinnedEntry& unnamed : crossword::stageAllowance(s).unnamed)
+      EXPECT_FALSE(shown.count(crossword::cluePictureName(s, unnamed.entry)));
+    shown.clear();
     tapName("Ret_2");
     game().wait(40);
     ASSERT_EQ(root().currentLabel(), "Start Cross");
