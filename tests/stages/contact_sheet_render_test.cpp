@@ -86,11 +86,15 @@ TEST_P(ContactSheet, ShowsTheSolvedGridBesideEveryPictureAndItsWord) {
     OffscreenStage tile(rt().assets(), 240, 400);
     if (run == runs.end()) {
       // An entry that names no run: no selection shows it, so its picture stands alone.
+      std::vector<runtime::DisplayObject*> hidden;
+      for (const runtime::DisplayPtr& child : root().children())
+        if (child->visible()) hidden.push_back(child.get()), child->setVisible(false);
       runtime::GraphicPtr picture = rt().createGraphic(crossword::cluePictureName(GetParam(), k));
       root().addChild(picture);
       picture->moveTo(240, 250);
       tile.draw(root());
       root().removeChild(picture.get());
+      for (runtime::DisplayObject* child : hidden) child->setVisible(true);
       copy(sheet, tile, 0, kTop, 2, x, y, kTileWidth, kTileHeight);
       continue;
     }

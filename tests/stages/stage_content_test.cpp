@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/content.h"
 #include "crossword/stage_book.h"
 #include "crossword/stage_rules.h"
 #include "runtime/utf8.h"
@@ -48,6 +49,24 @@ TEST(StageCatalogue, HoldsThe512PicturesAndShipsNoOtherFile) {
   EXPECT_EQ(shipped, used) << "every shipped picture is one of the game's, and every one is there";
   EXPECT_TRUE(
       std::filesystem::exists(committedSources().assets / "pictures/clues/LICENSE-GRAPHICS"));
+}
+
+// The game makes each class a symbol drawn around its origin, which the answer screen places at
+// (240, 250): the picture stays clear of the arrow and the slots below y 440.
+TEST(StageCatalogue, EveryClassIsASymbolDrawnAroundItsOrigin) {
+  const runtime::AssetLibrary& assets = app::assets();
+  for (const auto& [name, file] : committedSources().catalogue) {
+    SCOPED_TRACE(name);
+    const runtime::SymbolDef* def = assets.symbol(name);
+    ASSERT_NE(def, nullptr);
+    EXPECT_DOUBLE_EQ(def->boxX, -def->width / 2);
+    EXPECT_DOUBLE_EQ(def->boxY, -def->height / 2);
+    EXPECT_LT(250 + def->boxY + def->height, 440);
+    EXPECT_FALSE(def->mouseEnabled);
+    ASSERT_EQ(def->looks.size(), 1u);
+    ASSERT_EQ(def->looks[0].shapes.size(), 1u);
+    EXPECT_EQ(def->looks[0].shapes[0].picture, file);
+  }
 }
 
 TEST(PictureWordList, SpellsEachWordInGridLettersWithOnePictureEach) {
