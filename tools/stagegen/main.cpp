@@ -19,7 +19,9 @@ int usage() {
   std::cerr << "usage: kalima-stagegen [--seed N] [--first S] [--last S] [--words WORDS.json]\n"
                "       [--targets TARGETS.json] [--stages FOLDER] [--catalogue FILE]\n"
                "Writes stage_SS.json for stages S = first..last (default 1..40) into FOLDER\n"
-               "(crossword/stages) and the clue-picture catalogue of every record there.\n";
+               "(crossword/stages) and the clue-picture catalogue of every record there; the\n"
+               "records of stages before first stay and count as used. The shipped records:\n"
+               "kalima-stagegen --first 4, then tools/stagegen/import_pictures.sh.\n";
   return 2;
 }
 
