@@ -87,6 +87,7 @@ void dropHandlers(DisplayObject& o) {
 }  // namespace
 
 void Root::go(int global, bool play) {
+  leavingScreen();
   std::vector<const Placement*> next = activeAt(global);
   // Controls of the old screen that the new one does not share leave with their handlers.
   std::vector<const Placement*> keptDefs;

@@ -54,6 +54,10 @@ class Root : public Container {
 
   Runtime& runtime() { return *runtime_; }
 
+ protected:
+  // Runs before every switch, while the screen that is left is still current.
+  virtual void leavingScreen() {}
+
  private:
   struct SceneSpan {
     const SceneDef* def;

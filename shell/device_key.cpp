@@ -1,7 +1,4 @@
-#include <exception>
-
 #include "shell/game_root.h"
-#include "wordsearch/level_clock.h"
 
 using runtime::DeviceKey;
 
@@ -17,13 +14,10 @@ void GameRoot::onKeyDown1(runtime::Event& e) {
     return;
   }
   if (theFramAndScence == 2) {
-    try {
-      takeDownBoard();
-      levelClock(*this).stop();
-    } catch (const std::exception&) {
-      // The board is already down (result screen, a list after a level's back button) or was
-      // never built: there is nothing left to take down.
-    }
+    // On the result screen, or a list after a level's back button, the board is already down
+    // and the clock stopped.
+    if (MY_CLOCK) MY_CLOCK->stop();
+    takeDownBoard();
   }
   disarmScrollList(ScrollListId::Arabic);
   switchTo(1, std::string("Scene A"));

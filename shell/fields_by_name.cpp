@@ -136,6 +136,7 @@ const FieldsByName& FieldsByName::all() {
       f.add("BAND" + std::to_string(n),
             [n](const GameRoot& r) { return show(r.BAND[static_cast<std::size_t>(n)]); });
     KALIMA_FIELD(fl_TimerInstance);
+    KALIMA_FIELD(hiddenBoardShown);
     KALIMA_FIELD(i);
     KALIMA_FIELD(HELP);
     KALIMA_FIELD(C_H);

@@ -26,6 +26,12 @@ void GameRoot::unwire(runtime::EventTarget& target, runtime::EventType type,
   target.off(type, {name, bound});
 }
 
+// Whatever the player does while the hidden board is there, the next screen is the one that
+// would have come had it been cleared already.
+void GameRoot::leavingScreen() {
+  clearHiddenBoard();
+}
+
 runtime::DisplayObject& GameRoot::control(const std::string& name) {
   runtime::DisplayObject* c = placed(name);
   if (!c) throw Failure("this screen has no control " + name);

@@ -149,6 +149,8 @@ class GameRoot : public runtime::Root,
   void fl_RETER(runtime::Event& e);
   void fl_otherAppButton(runtime::Event& e);
   void fl_TimerHandler(runtime::Event& e);
+  // Clears the hidden board if it is still there: its timer, listeners and tiles.
+  void clearHiddenBoard();
 
   // ---- Scroll lists (func, mov, remov and their _E, _F, _Crossword twins) ----
   void armScrollList(ScrollListId list);
@@ -217,6 +219,9 @@ class GameRoot : public runtime::Root,
   // ---- Tutorial hand ----
   void fl_hand_help(runtime::Event& e);
   void fl_FadeSymbolOut(runtime::Event& e);
+
+ protected:
+  void leavingScreen() override;
 
  private:
   void registerScreens();

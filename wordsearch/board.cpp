@@ -39,10 +39,11 @@ void removeListeners(GameRoot& game) {
   game.unwire(screen, EventType::Release, "stopDrawing");
 }
 
+// Tiles already gone stay gone, so that a take-down stopped half-way can be done again.
 void removeTiles(GameRoot& game) {
-  for (std::int32_t c = 0; c < game.fieldWidth; ++c)
-    for (std::int32_t r = 0; r < game.fieldHeight; ++r)
-      game.remove(cellAt(game, {c, r}).Square.get());
+  for (auto& column : game.SquareVector)
+    for (BoardCell& cell : column)
+      if (game.isShown(cell.Square.get())) game.remove(cell.Square.get());
 }
 
 void play(const std::shared_ptr<runtime::Sound>& sound) {

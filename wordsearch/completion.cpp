@@ -7,11 +7,12 @@
 namespace {
 
 // The one body of the three level screens' back buttons: abandon the level, store nothing.
+// The clock stops first, so that nothing that fails after it leaves it ticking.
 void backToList(GameRoot& game, Language lang) {
+  levelClock(game).stop();
   board::removeListeners(game);
   more_hints::close(game);
   board::removeTiles(game);
-  levelClock(game).stop();
   game.switchTo(languageInfo(lang).listLabel);
 }
 

@@ -15,6 +15,11 @@ constexpr double kReach = 35;
 }  // namespace
 
 void GameRoot::startDrawing(runtime::Event& e) {
+  // A press on the language select finds the hidden board, which it clears as its timer would.
+  if (hiddenBoardShown) {
+    clearHiddenBoard();
+    return;
+  }
   auto tile = board::tileUnder(*this, e.x, e.y);
   if (!tile) return;
   visitedVector = {*tile};

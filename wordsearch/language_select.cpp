@@ -45,7 +45,8 @@ void GameRoot::LanguageSelect() {
   color = runtime::toInt32(std::floor(star + rt().random() * (en - star)));
 
   Main();
-  fl_TimerInstance = rt().createTimer(kHiddenBoardMs, 0);
+  hiddenBoardShown = true;
+  fl_TimerInstance = rt().createTimer(kHiddenBoardMs, 1);
   wire(*fl_TimerInstance, EventType::Tick, "fl_TimerHandler", &GameRoot::fl_TimerHandler);
   fl_TimerInstance->start();
   dropShadow2 = clue_glows::foundWord();
@@ -89,10 +90,18 @@ void GameRoot::fl_otherAppButton(runtime::Event&) {
   rt().openInBrowser(settings::kOtherAppUrl);
 }
 
-// Clears the hidden board, once: the handler leaves first, and the timer stops with it so that
-// no visit leaves a timer ticking.
 void GameRoot::fl_TimerHandler(runtime::Event&) {
-  unwire(*fl_TimerInstance, EventType::Tick, "fl_TimerHandler");
-  fl_TimerInstance->stop();
+  clearHiddenBoard();
+}
+
+// Once per board, and never another screen's: leaving the screen clears it first. The timer
+// stops before anything that could fail, so that no failure leaves it ticking.
+void GameRoot::clearHiddenBoard() {
+  if (!hiddenBoardShown) return;
+  hiddenBoardShown = false;
+  if (fl_TimerInstance) {
+    fl_TimerInstance->stop();
+    unwire(*fl_TimerInstance, EventType::Tick, "fl_TimerHandler");
+  }
   takeDownBoard();
 }

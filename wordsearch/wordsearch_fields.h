@@ -77,6 +77,8 @@ struct WordSearchFields {
   runtime::Array TIMES;
   std::array<runtime::Array, 121> BAND;  // BAND[1]..BAND[120]: the rows of TIMES
   std::shared_ptr<runtime::Timer> fl_TimerInstance;
+  // The language select's hidden board is built and not yet cleared.
+  bool hiddenBoardShown = false;
   std::int32_t i = 0;
 
   // Hints.

@@ -118,10 +118,6 @@ TEST_F(LanguageSelectTest, TheHiddenBoardLiesOffTheDisplayUntilTheTimersFirstTic
   EXPECT_EQ(tile(6, 9).y(), root().EY + 9 * 64 - 1000);
   EXPECT_EQ(letterOn(3, 0), "ب");
   EXPECT_TRUE(screenHas(EventType::Press, "startDrawing"));
-  // The hit test still maps the on-screen grid to the tiles.
-  game().press(game().tileCentre(0, 0));
-  EXPECT_EQ(root().visitedVector, (std::vector<TilePoint>{{0, 0}}));
-  EXPECT_NE(stateOf(0, 0), 1);
 
   game().wait(10);
   EXPECT_EQ(tilesShown(), 0);
@@ -134,6 +130,28 @@ TEST_F(LanguageSelectTest, TheHiddenBoardLiesOffTheDisplayUntilTheTimersFirstTic
   EXPECT_FALSE(root().fl_TimerInstance->running()) << "no visit leaves a timer ticking";
   EXPECT_EQ(root().SquareVector.size(), 7u) << "the board's records stay as built";
   EXPECT_EQ(root().MY_WORD, root().levelBook().hiddenBoard().MY_WORD);
+}
+
+// A press that comes first finds the board as its timer would leave it: no tile taken, the board
+// gone, the timer stopped; the same for a switch away from the screen.
+TEST_F(LanguageSelectTest, APressOrASwitchBeforeTheFirstTickClearsTheHiddenBoardFirst) {
+  for (bool bySwitch : {false, true}) {
+    SCOPED_TRACE(bySwitch ? "switch" : "press");
+    startGame();
+    ASSERT_TRUE(game().tapName("Search_for_words"));
+    ASSERT_EQ(tilesShown(), 70);
+    if (bySwitch)
+      ASSERT_TRUE(game().tapName("BU_e"));
+    else
+      game().press(game().tileCentre(0, 0));
+    EXPECT_TRUE(root().visitedVector.empty());
+    EXPECT_EQ(stateOf(0, 0), 1);
+    EXPECT_EQ(tilesShown(), 0);
+    EXPECT_FALSE(screenHas(EventType::Press, "startDrawing"));
+    EXPECT_FALSE(screenHas(EventType::Move, "drawing"));
+    EXPECT_FALSE(root().fl_TimerInstance->running());
+    EXPECT_FALSE(root().fl_TimerInstance->has(EventType::Tick, {"fl_TimerHandler", nullptr}));
+  }
 }
 
 TEST_F(LanguageSelectTest, AFirstRunStartsWithEmptyTablesThatAreTheStoreKeysThemselves) {
