@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kFormatKey = "kalima-store";
 constexpr int kFormatVersion = 1;
+constexpr int kMaxDepth = 64;
 
 json encodeValue(const Value& v) {
   switch (v.kind()) {
@@ -125,8 +126,17 @@ std::string encodeStoreData(const std::map<std::string, Value>& data) {
 
 std::map<std::string, Value> decodeStoreData(const std::string& bytes) {
   json file;
+  // The game's own files nest four deep; a deeper one is refused before it is built, as
+  // reading and writing such a value back would run out of stack.
+  auto shallow = [](int depth, json::parse_event_t event, json&) {
+    bool opens =
+        event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+    if (opens && depth >= kMaxDepth)
+      throw std::runtime_error("nested deeper than " + std::to_string(kMaxDepth));
+    return true;
+  };
   try {
-    file = json::parse(bytes);
+    file = json::parse(bytes, shallow);
   } catch (const json::exception& e) {
     throw std::runtime_error(std::string("not valid JSON: ") + e.what());
   }

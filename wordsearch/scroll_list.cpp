@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -79,6 +80,15 @@ runtime::LocalStore& openStore(const Member& m) {
   return *m.store;
 }
 
+// A strip left wholly off the screen, by a broken or foreign store, could never be pressed and
+// dragged back, and the levels on it never opened again: it comes to the nearest end of the drag
+// range. A strip that shows, such as one at the first use's 120, stays where it is.
+void bringIntoReach(double screenHeight, runtime::DisplayObject& strip) {
+  double y = strip.y();
+  bool onScreen = y < screenHeight && y + strip.height() > 0;
+  if (!onScreen) strip.setY(std::clamp(y, kTopmost - kTravel, kTopmost));
+}
+
 void tracePositions(GameRoot& g, const Member& m, runtime::LocalStore& store) {
   if (!m.traces) return;
   g.rt().trace(store.get(m.key).toString());
@@ -95,6 +105,7 @@ void GameRoot::armScrollList(ScrollListId list) {
   runtime::DisplayObject& strip = control(m.strip);
   strip.setY(store.get(m.key).toNumber());
   if (isPosition(m.TargeTY)) strip.setY(m.TargeTY);
+  bringIntoReach(rt().displayHeight(), strip);
   m.count = 0;
   wire(rt().screen(), EventType::Release, m.remov,
        [this, list](runtime::Event& e) { scrollRelease(list, e); });

@@ -111,6 +111,9 @@ TEST_F(StoreFileTest, AnUnreadableFileIsSetAsideAndTheStoreOpensEmpty) {
       {"empty", ""},
       {"other JSON", "[1, 2, 3]"},
       {"unknown value", R"({"kalima-store": 1, "data": {"BLA": {"weird": 1}}})"},
+      {"nested 100 000 deep", R"({"kalima-store": 1, "data": {"BLA": )" + std::string(100000, '[') +
+                                  std::string(100000, ']') + "}}"},
+      {"deep other JSON", std::string(100000, '[') + std::string(100000, ']')},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -94,6 +94,28 @@ TEST_F(ScrollListTest, AListOpensAtItsStoredPositionUnlessTheRunRemembersAnother
   }
 }
 
+// A position that leaves the strip wholly off the screen could never be dragged back: it comes
+// to the nearest end of the drag range, and the next release stores that.
+TEST_F(ScrollListTest, AStoredPositionThatHidesTheStripComesIntoTheDragRange) {
+  struct Case {
+    double stored;
+    double shown;
+  };
+  const Case cases[] = {{5000, 100}, {1e308, 100}, {-1e308, -4900}, {-20000, -4900}};
+  for (const Member& m : members()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(m.label) + " " + std::to_string(c.stored));
+      start();
+      store(m.store).set(m.key, c.stored);
+      m.open();
+      EXPECT_EQ(root().control(m.strip).y(), c.shown);
+      game().tap(kMargin);
+      EXPECT_EQ(log().of("flush").back()["data"][m.key], c.shown);
+      EXPECT_TRUE(failures().empty());
+    }
+  }
+}
+
 TEST_F(ScrollListTest, AReleaseAtExactlyZeroIsStoredButReopensAt120) {
   start();
   openList(Language::Arabic);
