@@ -1,6 +1,7 @@
 #include <cctype>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/display.h"
@@ -29,8 +30,12 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
 
 // Decodes one entity starting at '&'; returns false for text that is no entity.
 bool decodeEntity(const std::string& s, std::size_t& i, std::string& out) {
-  std::size_t semi = s.find(';', i);
-  if (semi == std::string::npos || semi - i > 10) return false;
+  // Only the next few characters can close an entity: looking further would make a text of many
+  // '&' take time in the square of its length.
+  constexpr std::size_t kLongestEntity = 10;
+  std::size_t near = std::string_view(s).substr(i, kLongestEntity + 1).find(';');
+  if (near == std::string_view::npos) return false;
+  std::size_t semi = i + near;
   std::string name = s.substr(i + 1, semi - i - 1);
   std::string value;
   if (name == "amp")

@@ -92,6 +92,8 @@ void GameRoot::LevelScreen(Language lang, int n) {
 
   seconds = 0;
   minutes = 0;
+  // A level won before the first tick shows and stores 00:00, not the last level's time.
+  doClock();
   runtime::Timer& clock = levelClock(*this);
   clock.stop();
   clock.reset();

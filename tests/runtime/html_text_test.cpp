@@ -21,6 +21,9 @@ TEST(HtmlTextTest, PlainTextIsTheTextWithoutMarkup) {
       {"fish &amp; chips &lt;3 &#1575;", "fish & chips <3 \xD8\xA7"},
       {"<script>alert(1)</script>", "alert(1)"},
       {"unclosed <b", "unclosed <b"},
+      {"&&amp;&amp", "&&&amp"},
+      {"& far away;", "& far away;"},
+      {"&#1575 and later; &amp;", "&#1575 and later; &"},
   };
   for (const Case& c : cases) EXPECT_EQ(plainText(parseHtmlSubset(c.html)), c.plain) << c.html;
 }

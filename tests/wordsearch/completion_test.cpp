@@ -60,6 +60,21 @@ TEST_F(CompletionTest, TheClockShowsWholeMinutesAndSecondsWithNoHoursAndStoresTh
   EXPECT_EQ(timeRow(3), (nlohmann::json{0, "01", "05", 0}));
 }
 
+// Before the first tick the clock reads 00:00, also after a slower level: a level won in its
+// first second shows and stores that, on the result screen and later in the list.
+TEST_F(CompletionTest, ALevelWonBeforeTheFirstTickTakesZeroTime) {
+  openLevel(Language::Arabic, 3);
+  EXPECT_EQ(timeText(), "00:00");
+  finishLevel();
+  EXPECT_EQ(timeRow(3), (nlohmann::json{0, "00", "00", 0}));
+  playLevel(Language::Arabic, 1, 65);
+  openLevel(Language::Arabic, 3);
+  EXPECT_EQ(timeText(), "00:00");
+  finishLevel();
+  EXPECT_EQ(root().textControl("TEXTR").text(), "00:00");
+  EXPECT_EQ(timeRow(3), (nlohmann::json{0, "00", "00", 0}));
+}
+
 TEST_F(CompletionTest, StarsFollowTheElapsedSecondsWithStrictBounds) {
   const std::pair<int, int> cases[] = {{0, 5},   {59, 5},  {60, 4},  {119, 4}, {120, 3}, {179, 3},
                                        {180, 2}, {299, 2}, {300, 1}, {599, 1}, {600, 0}};

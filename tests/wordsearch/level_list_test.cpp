@@ -113,6 +113,17 @@ TEST_F(LevelListTest, ATimeStoreWithoutSomeRowsShowsThemAsNeverWon) {
   EXPECT_EQ(where(), "Scene A/30");
 }
 
+TEST_F(LevelListTest, ATimeRowTooShortToHoldATimeShowsAsNeverWon) {
+  using runtime::Array;
+  start();
+  store("repe2").set("MySoTime", Array::of({0, Array::of({}), Array::of({0}), Array::of({0, "03"}),
+                                            Array::of({0, "04", "05"})}));
+  openList(Language::Arabic);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(timeText(n).text(), "0:0") << n;
+  EXPECT_EQ(timeText(4).text(), "04:05");
+  EXPECT_TRUE(failures().empty());
+}
+
 TEST_F(LevelListTest, ALevelButtonOpensAnOpenItemOnATapAndNothingElse) {
   struct Case {
     const char* label;
