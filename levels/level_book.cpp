@@ -1,6 +1,7 @@
 #include "levels/level_book.h"
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "runtime/utf8.h"
@@ -31,10 +32,24 @@ struct Reader {
     return s;
   }
 
+  // A number too large for the game's whole numbers is refused rather than wrapped into another
+  // level's slot.
   std::int32_t whole(const json& record, const std::string& key) const {
     if (!record.contains(key) || !record[key].is_number_integer())
       fail(key + " must be a whole number");
-    return record[key].get<std::int32_t>();
+    const json& n = record[key];
+    bool fits = n.is_number_unsigned()
+                    ? n.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
+                    : n.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                          n.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+    if (!fits) fail(key + " is out of range: " + n.dump());
+    return n.get<std::int32_t>();
+  }
+
+  std::string text(const json& object, const std::string& key) const {
+    if (!object.contains(key)) return "";
+    if (!object[key].is_string()) fail(key + " must be a text, not " + object[key].dump());
+    return object[key].get<std::string>();
   }
 };
 
@@ -44,8 +59,8 @@ LevelRecord readRecord(const json& j, const std::vector<std::string>& alphabet, 
   if (!j.is_object()) r.fail("a level must be an object");
   rec.number = r.whole(j, "level");
   r.level = std::string("level ") + std::to_string(rec.number);
-  if (rec.number < 1 || rec.number > 40) r.fail("the level number must be 1 to 40");
-  rec.theme = j.value("theme", "");
+  if (rec.number < 1 || rec.number > 40) r.fail("level must be 1 to 40");
+  rec.theme = r.text(j, "theme");
   rec.LEVEL = r.whole(j, "LEVEL");
   int slot = rec.number + languageInfo(language).slotOffset;
   if (rec.LEVEL != slot) r.fail("LEVEL must be its progress slot " + std::to_string(slot));
@@ -89,6 +104,9 @@ LevelRecord readRecord(const json& j, const std::vector<std::string>& alphabet, 
 }
 
 json readJson(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec))
+    throw LevelError(file.string() + ": cannot be read: not a file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw LevelError(file.string() + ": cannot be read");
   try {
@@ -116,14 +134,16 @@ std::vector<LevelRecord> LevelBook::readFile(const std::filesystem::path& file, 
   json root = readJson(file);
   Reader r{file.string(), ""};
   if (!root.is_object()) r.fail("a level file must be an object");
-  if (root.value("language", "") != languageInfo(language).fileCode)
+  if (r.text(root, "language") != languageInfo(language).fileCode)
     r.fail(std::string("the language must be \"") + languageInfo(language).fileCode + "\"");
   std::vector<std::string> alphabet = readAlphabet(root, r);
   if (!root.contains("levels") || !root["levels"].is_array()) r.fail("levels must be a list");
   std::vector<LevelRecord> out;
   std::vector<bool> seen(41, false);
+  std::size_t entry = 0;
   for (const json& j : root["levels"]) {
-    r.level.clear();
+    // Until its number is read, a level is named by its place in the list.
+    r.level = "entry " + std::to_string(++entry) + " of levels";
     LevelRecord rec = readRecord(j, alphabet, language, r);
     if (seen[static_cast<std::size_t>(rec.number)]) r.fail("the level is there twice");
     seen[static_cast<std::size_t>(rec.number)] = true;
@@ -141,6 +161,7 @@ LevelBook LevelBook::load(const std::filesystem::path& folder) {
   auto hiddenFile = folder / "hidden.json";
   json root = readJson(hiddenFile);
   Reader r{hiddenFile.string(), "the hidden board"};
+  if (!root.is_object()) r.fail("the hidden board's file must be an object");
   std::vector<std::string> alphabet = readAlphabet(root, r);
   json record = root.value("record", json());
   if (!record.is_object()) r.fail("record must be an object");
