@@ -94,4 +94,25 @@ std::optional<Point> HeadlessGame::cellCentre(int index) const {
   return found;
 }
 
+std::vector<std::string> HeadlessGame::shownNames() const {
+  std::vector<std::string> out;
+  auto& rt = const_cast<headless::Platform&>(platform_).runtime();
+  double w = rt.displayWidth(), h = rt.displayHeight();
+  visit(*root_, [&](const runtime::DisplayObject& o) {
+    if (o.name().empty() || !visibleOnStage(o)) return;
+    Point c = centre(o);
+    if (c.x >= 0 && c.y >= 0 && c.x < w && c.y < h) out.push_back(o.name());
+  });
+  return out;
+}
+
+std::vector<int> HeadlessGame::shownCells() const {
+  std::vector<int> out;
+  visit(*root_, [&](const runtime::DisplayObject& o) {
+    if (o.symbolName() == "CharacterBox" && visibleOnStage(o))
+      out.push_back(static_cast<int>(o.attached("NU").toNumber()));
+  });
+  return out;
+}
+
 }  // namespace app

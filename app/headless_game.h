@@ -53,6 +53,10 @@ class HeadlessGame {
   void trace(const std::vector<std::pair<int, int>>& tiles);
   // The centre of the crossword cell box of that cell index, if one is shown.
   std::optional<Point> cellCentre(int index) const;
+  // The instance names of the visible objects whose centres lie on the stage, and the cell
+  // indexes of the crossword's visible cell boxes: what a finger can reach by name.
+  std::vector<std::string> shownNames() const;
+  std::vector<int> shownCells() const;
 
  private:
   headless::Platform platform_;
