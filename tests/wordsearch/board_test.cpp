@@ -302,18 +302,15 @@ TEST_F(BoardTest, AHintOnAFoundTileVanishesWithAMissAndOnAJoinedAndGivenBackTile
 }
 
 TEST_F(BoardTest, APressOnAControlOverTheGridStartsADragAndItsReleaseChecksBeforeTheClick) {
-  // The more-hints dialog as an offer puts it up, over the grid.
+  // The more-hints dialog as an offer puts it up; its panel lies over the grid.
   root().mor_help = game().rt().createGraphic("MORE_HELP");
   root().add(root().mor_help);
   root().mor_help->moveTo(0, 120);
   std::vector<std::string> heardBeforeClick;
-  root().wire(GameRoot::child(*root().mor_help, "NO"), EventType::Click, "test",
+  root().wire(*root().mor_help, EventType::Click, "test",
               [&](runtime::Event&) { heardBeforeClick = sounds(); });
-  auto no = game().centreOf("NO");
-  ASSERT_TRUE(no);
-  TilePoint under{static_cast<std::int32_t>((no->x - root().EX) / 64),
-                  static_cast<std::int32_t>((no->y - root().EY) / 64)};
-  game().tap(*no);
+  TilePoint under{3, 4};
+  game().tap(game().tileCentre(under.column, under.row));
   EXPECT_EQ(heardBeforeClick, (std::vector<std::string>{"Button_Sound", "F_Bell"}));
   EXPECT_EQ(root().visitedVector, (std::vector<TilePoint>{under}));
 }

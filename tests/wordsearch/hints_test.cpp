@@ -134,8 +134,7 @@ TEST_F(HintsTest, AcceptingShowsALoadedAdvertAndGrantsFiveHintsForThisLevelOnly)
   EXPECT_EQ(root().COU_HELP, 5);
   EXPECT_EQ(root().HELP, 0);
   EXPECT_EQ(counter(), "5");
-  // The dialog lies over the grid, so the tap is also a one-tile miss on the board beneath.
-  EXPECT_EQ(soundsStarted(), (std::vector<std::string>{"Button_Sound", "F_Bell", "(stop all)"}))
+  EXPECT_EQ(soundsStarted(), (std::vector<std::string>{"(stop all)"}))
       << "the advert silences the game and the grant plays nothing";
   auto ops = adOps();
   EXPECT_NE(std::find(ops.begin(), ops.end(), "interstitial.show"), ops.end());
@@ -166,8 +165,7 @@ TEST_F(HintsTest, AcceptingWithNoAdvertReadyStillGrantsTheHintsAndAsksForOne) {
   EXPECT_EQ(root().COU_HELP, 5);
   EXPECT_EQ(counter(), "5");
   EXPECT_EQ(adOps(), (std::vector<std::string>{"interstitial.loaded", "interstitial.load"}));
-  EXPECT_EQ(soundsStarted(), (std::vector<std::string>{"Button_Sound", "F_Bell"}))
-      << "only the board's sounds of the tap beneath the dialog";
+  EXPECT_TRUE(soundsStarted().empty()) << "the buttons lie off the board";
 }
 
 TEST_F(HintsTest, AcceptingAfterAVisitToTheStageListAlsoGivesTheCrosswordFiveHints) {
@@ -207,6 +205,39 @@ TEST_F(HintsTest, DecliningOrTheNoticeClosesTheDialogAndTheNextClueOpensANewOne)
     pressClue(3);
     EXPECT_TRUE(dialogShown());
     EXPECT_NE(root().mor_help, first);
+  }
+}
+
+// Every answer to the offer lies below the board, on the stage of 800 and on wider screens, and
+// clear of the crossword answer screen's slots and letter bank: answering keeps the marks the
+// player paid for and plays no miss sound.
+TEST_F(HintsTest, AnsweringTheOfferTouchesNoTileAndKeepsTheMarks) {
+  const std::pair<double, double> sizes[] = {{480, 800}, {540, 800}, {600, 800}};
+  for (auto [width, height] : sizes) {
+    for (const char* choice : {"YES", "NO", "SymbolNoADS"}) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + choice);
+      headless::Options options;
+      options.width = width;
+      options.height = height;
+      startLevel(0, options);  // no advert loaded yet, so the notice shows
+      useBothHints();
+      pressClue(3);
+      ASSERT_TRUE(dialogShown());
+      runtime::DisplayObject& button = dialogChild(choice);
+      double top = button.stageY(), bottom = top + button.height();
+      double boardTop = root().EY, boardBottom = root().EY + 10 * 64;
+      EXPECT_TRUE(bottom <= boardTop || top >= boardBottom) << top << ".." << bottom;
+      EXPECT_LE(bottom, height) << "on the screen";
+      EXPECT_GE(top, 720) << "below the crossword's letter bank";
+      log().clear();
+      ASSERT_TRUE(game().tapName(choice));
+      EXPECT_FALSE(dialogShown());
+      EXPECT_EQ(hintTile(1).state(), kHintMark);
+      EXPECT_EQ(hintTile(2).state(), kHintMark);
+      auto sounds = soundsStarted();
+      EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "False_Sound"), 0);
+      EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "F_Bell"), 0);
+    }
   }
 }
 
