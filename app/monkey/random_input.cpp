@@ -116,14 +116,19 @@ std::string nextCommand(std::mt19937_64& rng, app::HeadlessGame& game) {
     return "tap " + anywhere(rng, game);
   }
   if (roll < 44) return "tap " + anywhere(rng, game);
-  if (roll < 51 && whole(rng, 0, 1) == 0) {
-    // A list's strip, dragged from its margin so that its far items come into reach.
-    for (const char* strip : {"bl", "bl_E", "bl_F", "bl_Crossword"})
-      if (game.centreOf(strip)) {
-        double y = uniform(rng, 150, 750);
-        return "drag 10 " + point(y) + " 10 " + point(y + uniform(rng, -700, 700)) + " " +
-               std::to_string(whole(rng, 5, 12));
-      }
+  if (roll < 51 && whole(rng, 0, 3) != 0) {
+    // On a list, an item chosen at random: tapped when it shows, else the strip is dragged from
+    // its margin towards it, so that the far levels and stages are reached too.
+    for (const char* strip : {"bl", "bl_E", "bl_F", "bl_Crossword"}) {
+      if (!game.centreOf(strip)) continue;
+      std::string item = "Button_P" + std::to_string(whole(rng, 1, 40));
+      auto at = game.centreOf(item);
+      if (!at) break;
+      if (at->y > 150 && at->y < 750) return "tap-name " + item;
+      // The strip follows the finger from the fourth of twelve moves: two thirds of its travel.
+      double travel = std::clamp((400 - at->y) * 1.5, -600.0, 350.0);
+      return "drag 10 400 10 " + point(400 + travel) + " 12";
+    }
   }
   if (roll < 51)
     return "drag " + anywhere(rng, game) + " " + anywhere(rng, game) + " " +
