@@ -102,7 +102,10 @@ bool Window::pump(int maxWaitMs) {
   } else {
     framing_ = false;
   }
-  if (runtime_->quitting()) done_ = true;
+  if (runtime_->quitting() && !done_) {
+    runtime_->journal().note("window", {{"text", "the game quits"}});
+    done_ = true;
+  }
   if (dirty_ && !done_ && runtime_->hasRoot()) {
     std::uint64_t key = sceneKey(runtime_->root(), adverts_);
     dirty_ = false;
@@ -130,6 +133,7 @@ void Window::handle(const SDL_Event& e) {
   const double stageH = runtime_->assets().stageHeight();
   switch (e.type) {
     case SDL_QUIT:
+      runtime_->journal().note("window", {{"text", "the window is closed"}});
       done_ = true;
       return;
     case SDL_WINDOWEVENT:
@@ -209,7 +213,10 @@ void Window::key(SDL_Keycode sym) {
   runtime::DeviceKey k = deviceKeyOf(sym);
   bool cancelled = runtime_->keyDown(k);
   // The phone's Back key closes the application unless the game cancels that.
-  if (k == runtime::DeviceKey::Back && !cancelled) runtime_->quit();
+  if (k == runtime::DeviceKey::Back && !cancelled) {
+    runtime_->journal().note("window", {{"text", "the Back key closes the game"}});
+    runtime_->quit();
+  }
 }
 
 }  // namespace sdl
