@@ -19,7 +19,7 @@ std::string TraceLog::line(std::string_view ev, const nlohmann::json& fields) {
            text(fields, "global") + ")";
     if (fields.contains("label") && fields["label"].is_string())
       out += " label " + fields["label"].get<std::string>();
-  } else if (ev == "trace" || ev == "platform") {
+  } else if (ev == "trace" || ev == "platform" || ev == "window") {
     out += " " + text(fields, "text");
   } else if (ev == "failure") {
     out += " in " + text(fields, "in") + ": " + text(fields, "what");
