@@ -1,36 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/content.h"
+#include "tests/support/colour_difference.h"
 
 // The fifteen drag colours of a tile (its states 2 to 16) are told apart at a glance, from each
 // other and from a plain tile, a hint mark and a tile shared by two found words.
 namespace {
 
-struct Lab {
-  double l, a, b;
-};
-
-Lab labOf(runtime::Color c) {
-  auto linear = [](double v) {
-    v /= 255;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  double r = linear(c.r), g = linear(c.g), b = linear(c.b);
-  double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
-  double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-  double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
-  auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
-  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
-}
-
-// CIE76: a difference of about 2.3 is just noticeable; 25 is plain at a glance.
 double difference(runtime::Color p, runtime::Color q) {
-  Lab a = labOf(p), b = labOf(q);
-  return std::hypot(a.l - b.l, a.a - b.a, a.b - b.b);
+  return colourDifference(p.rgb(), q.rgb());
 }
 
 constexpr double kAtAGlance = 25;

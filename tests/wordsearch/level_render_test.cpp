@@ -3,7 +3,10 @@
 // build tree (tests/platform/renders) for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/platform/offscreen_stage.h"
+#include "tests/support/colour_difference.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -67,6 +70,32 @@ TEST_F(LevelRender, ADragShowsItsColourBesideAFoundWordAndAHintMark) {
   EXPECT_TRUE(near(shownOn(stage, tile(0, 0)), faceOf(tile(0, 0), 1), 12)) << "a plain tile";
   EXPECT_FALSE(near(faceOf(tile(6, 9), found), faceOf(tile(3, 7), root().color), 20))
       << "two drags in a row have two colours";
+}
+
+// The found word's green glow stands out around its clue button: beside it, the picture differs
+// clearly from the same place beside a clue not yet found.
+TEST_F(LevelRender, AFoundWordsClueButtonGlowsClearly) {
+  game().trace(kLevelOne[0]);
+  ASSERT_EQ(root().correct, 1);
+  auto found = std::find(root().MY_WORD.begin(), root().MY_WORD.end(), "+");
+  ASSERT_NE(found, root().MY_WORD.end());
+  int k = static_cast<int>(found - root().MY_WORD.begin()) + 1;
+  int other = k == 1 ? 2 : 1;
+  OffscreenStage stage(rt().assets(), 480, 800);
+  stage.draw(root());
+  stage.save("level_screen_found_word");
+  auto beside = [&](int clue) {
+    runtime::DisplayObject& button = root().control("W" + std::to_string(clue));
+    return stage.at(button.stageX() + button.width() / 2, button.stageY() - 3);
+  };
+  runtime::DisplayObject& button = root().control("W" + std::to_string(k));
+  std::uint32_t face = stage.at(button.stageX() + 6, button.stageY() + 6);
+  EXPECT_GE(colourDifference(beside(k), beside(other)), 40)
+      << hex(beside(k)) << " beside the found clue, " << hex(beside(other)) << " beside another";
+  // A light glow around a light face is faint however green it is: the rim must stand apart
+  // from the face in lightness.
+  EXPECT_GE(std::abs(labOf(beside(k)).l - labOf(face).l), 30)
+      << hex(beside(k)) << " beside the found clue, " << hex(face) << " on its face";
 }
 
 TEST_F(LevelRender, AResultOfTwoMinutesShowsThreeStars) {
