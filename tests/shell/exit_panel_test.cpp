@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 
+#include "app/content.h"
 #include "shell/build_settings.h"
 #include "shell/exit_panel.h"
 #include "tests/support/game_test.h"
@@ -358,6 +360,40 @@ TEST_F(ExitPanelTest, TheClipsOutsideThePanelSwapNothing) {
   EXPECT_EQ(hand->state(), 74);
   EXPECT_FALSE(hand->playing());
   EXPECT_TRUE(events("failure").empty()) << "no panel on this screen: the swap is skipped";
+}
+
+}  // namespace
+
+namespace {
+
+// The panel speaks the game's three languages, as the other screens do: each English line has
+// its French line in the same piece of artwork.
+TEST(ExitPanelTexts, EveryEnglishLineHasItsFrenchLine) {
+  struct Line {
+    const char* symbol;
+    const char* english;
+    const char* french;
+  };
+  const Line lines[] = {
+      {"Symbol3copy_8", "Do you want to leave the game?", "Voulez-vous quitter le jeu ?"},
+      {"Symbol3copy_8", "More apps by us · Nos autres applis", nullptr},
+      {"ExitPanelYesButton", "Yes, leave", "Oui, quitter"},
+      {"ExitPanelNoButton", "No, keep playing", "Non, je continue"},
+      {"ExitPanelAppsButton", "Our apps in the store", "Nos applis dans la boutique"},
+  };
+  for (const Line& line : lines) {
+    const runtime::SymbolDef* def = app::assets().symbol(line.symbol);
+    ASSERT_TRUE(def) << line.symbol;
+    std::vector<std::string> texts;
+    for (const runtime::Shape& shape : def->looks.front().shapes) texts.push_back(shape.text);
+    auto has = [&](const char* t) {
+      return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    EXPECT_TRUE(has(line.english)) << line.symbol << ": " << line.english;
+    if (line.french) {
+      EXPECT_TRUE(has(line.french)) << line.symbol << ": " << line.french;
+    }
+  }
 }
 
 }  // namespace
