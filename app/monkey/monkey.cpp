@@ -138,11 +138,15 @@ std::string Episode::commandLine() const {
 
 std::map<std::string, std::string> Episode::storeFiles() const {
   if (!allWon) return {};
-  runtime::Array done = runtime::Array::of({0});
-  for (std::size_t slot = 1; slot <= 120; ++slot) done.set(slot, 2);
-  std::string bytes = runtime::encodeStoreData({{"MySoCHEK", runtime::Value(done)}});
-  bytes.erase(std::remove(bytes.begin(), bytes.end(), '\n'), bytes.end());
-  return {{"repe1", bytes}};
+  auto wonTable = [](const char* key, std::size_t entries) {
+    runtime::Array done = runtime::Array::of({0});
+    for (std::size_t n = 1; n <= entries; ++n) done.set(n, 2);
+    std::string bytes = runtime::encodeStoreData({{key, runtime::Value(done)}});
+    bytes.erase(std::remove(bytes.begin(), bytes.end(), '\n'), bytes.end());
+    return bytes;
+  };
+  // Every word-search level and every crossword stage passed.
+  return {{"repe1", wonTable("MySoCHEK", 120)}, {"repeCrossword", wonTable("CHEK_Cross", 40)}};
 }
 
 headless::Options Episode::options() const {

@@ -19,7 +19,7 @@ namespace monkey {
 struct Episode {
   std::uint64_t seed = 1;
   std::string ads = "full";
-  // Every word-search level already won, so that the later levels are reached.
+  // Every word-search level and crossword stage already won, so that the later ones are reached.
   bool allWon = false;
   std::vector<std::string> script;
   // The shell commands that replay it, script on standard input.
