@@ -38,10 +38,12 @@ void GameRoot::startDrawing(runtime::Event& e) {
   }
   cell.taken = true;
   selectedWord = board::letterAt(*this, *tile);
-  board::showCurrentLetter(*this);
+  // The drag is under way before anything that could fail, so that its release still checks
+  // and clears the tiles it coloured.
   unwire(rt().screen(), EventType::Press, "startDrawing");
   wire(rt().screen(), EventType::Move, "drawing", &GameRoot::drawing);
   wire(rt().screen(), EventType::Release, "stopDrawing", &GameRoot::stopDrawing);
+  board::showCurrentLetter(*this);
   playSound(button_sound);
 }
 
