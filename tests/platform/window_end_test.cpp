@@ -21,8 +21,9 @@ struct Ending {
 class WindowEndTest : public ::testing::TestWithParam<Ending> {};
 
 TEST_P(WindowEndTest, LeavesALineOnStandardErrorAndInTheLog) {
-  auto home = std::filesystem::path(::testing::TempDir()) /
-              ("kalima-end-" + std::to_string(GetParam().signal) + "-" + std::to_string(::getpid()));
+  auto home =
+      std::filesystem::path(::testing::TempDir()) /
+      ("kalima-end-" + std::to_string(GetParam().signal) + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(home);
   std::filesystem::create_directories(home);
   Child game({KALIMA_GAME_BINARY}, {{"HOME", home.string()},
