@@ -127,6 +127,8 @@ void GameRoot::scrollPress(ScrollListId list, runtime::Event& e) {
   Member m = memberOf(*this, list);
   m.velocitX = runtime::toInt32(e.x);
   m.velocitY = runtime::toInt32(e.y);
+  // Only the stage list keeps the press height as well.
+  if (list == ScrollListId::Crossword) tempy_Crossword = e.y;
   wire(rt().screen(), EventType::Move, m.mov,
        [this, list](runtime::Event& ev) { scrollMove(list, ev); });
 }

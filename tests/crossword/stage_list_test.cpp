@@ -92,6 +92,7 @@ TEST_F(StageListTest, AFingerThatScrollsAndComesBackBeforeItsReleaseStillOpensTh
   openList();
   app::Point p = buttonCentre(1);
   game().press(p);
+  EXPECT_EQ(root().tempy_Crossword, p.y) << "the press height is kept";
   for (int k = 1; k <= 6; ++k) game().move({p.x, p.y - 20 * k});
   EXPECT_EQ(strip().y(), 100 - 40) << "the strip follows the finger from the fourth move";
   game().move({p.x + 1, p.y + 2});
