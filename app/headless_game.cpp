@@ -4,28 +4,6 @@
 
 namespace app {
 
-namespace {
-
-bool visibleOnStage(const runtime::DisplayObject& o) {
-  for (const runtime::DisplayObject* p = &o; p; p = p->parent())
-    if (!p->visible()) return false;
-  return true;
-}
-
-// Visits every object in drawing order, bottom first.
-template <class F>
-void visit(const runtime::DisplayObject& o, F&& f) {
-  f(o);
-  if (const auto* c = const_cast<runtime::DisplayObject&>(o).asContainer())
-    for (const auto& child : c->children()) visit(*child, f);
-}
-
-Point centre(const runtime::DisplayObject& o) {
-  return {o.stageX() + o.boxX() + o.width() / 2, o.stageY() + o.boxY() + o.height() / 2};
-}
-
-}  // namespace
-
 HeadlessGame::HeadlessGame(headless::Options options)
     : HeadlessGame(std::move(options), assets(), levelBook(), stageBook()) {}
 
@@ -58,11 +36,7 @@ void HeadlessGame::drag(Point from, Point to, int moves) {
 }
 
 std::optional<Point> HeadlessGame::centreOf(const std::string& name) const {
-  std::optional<Point> found;
-  visit(*root_, [&](const runtime::DisplayObject& o) {
-    if (o.name() == name && visibleOnStage(o)) found = centre(o);
-  });
-  return found;
+  return app::centreOf(*root_, name);
 }
 
 bool HeadlessGame::tapName(const std::string& name) {
@@ -73,8 +47,7 @@ bool HeadlessGame::tapName(const std::string& name) {
 }
 
 Point HeadlessGame::tileCentre(int column, int row) const {
-  double size = root_->SquareSize;
-  return {root_->EX + column * size + size / 2, root_->EY + row * size + size / 2};
+  return app::tileCentre(*root_, column, row);
 }
 
 void HeadlessGame::trace(const std::vector<std::pair<int, int>>& tiles) {
@@ -85,13 +58,9 @@ void HeadlessGame::trace(const std::vector<std::pair<int, int>>& tiles) {
 }
 
 std::optional<Point> HeadlessGame::cellCentre(int index) const {
-  std::optional<Point> found;
-  visit(*root_, [&](const runtime::DisplayObject& o) {
-    if (o.symbolName() == "CharacterBox" && o.attached("NU").toNumber() == index &&
-        visibleOnStage(o))
-      found = centre(o);
+  return centreOfTopmost(*root_, [&](const runtime::DisplayObject& o) {
+    return o.symbolName() == "CharacterBox" && o.attached("NU").toNumber() == index;
   });
-  return found;
 }
 
 std::vector<std::string> HeadlessGame::shownNames() const {

@@ -6,16 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/stage_points.h"
 #include "crossword/stage_book.h"
 #include "platform/headless/platform.h"
 #include "shell/game_root.h"
 
 namespace app {
-
-struct Point {
-  double x = 0;
-  double y = 0;
-};
 
 // The real game on the headless platform, with the moves a finger and a test make: how the
 // replay tool and the scenario tests drive it.

@@ -44,8 +44,9 @@ Window::Window(runtime::Runtime& runtime, SimulatedAdverts* adverts, WindowOptio
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, 240, 400);
-  sdlRenderer_ = SDL_CreateRenderer(window_, -1, options.rendererFlags);
-  if (!sdlRenderer_ && options.rendererFlags != SDL_RENDERER_SOFTWARE)
+  Uint32 flags = options.renderer == RendererChoice::Software ? SDL_RENDERER_SOFTWARE : 0;
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, flags);
+  if (!sdlRenderer_ && flags != SDL_RENDERER_SOFTWARE)
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdlRenderer_) {
     std::string why = SDL_GetError();
@@ -112,13 +113,24 @@ bool Window::pump(int maxWaitMs) {
     if (key == drawnKey_ && !exposed_) return true;
     drawnKey_ = key;
     exposed_ = false;
-    renderer_->draw(runtime_->root(), adverts_);
-    SDL_RenderPresent(sdlRenderer_);
-    if (presented_++ == 0)
+    drawNow(false);
+    if (presented_ == 1)
       runtime_->journal().note("window",
                                {{"text", "first frame presented"}, {"ms", std::lround(now())}});
   }
   return !done_;
+}
+
+void Window::drawNow(bool) {
+  renderer_->draw(runtime_->root(), adverts_);
+  SDL_RenderPresent(sdlRenderer_);
+  ++presented_;
+}
+
+std::string Window::rendererName() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdlRenderer_, &info) != 0 || !info.name) return "unknown";
+  return info.name;
 }
 
 void Window::catchUp() {

@@ -25,12 +25,14 @@ runtime::DeviceKey deviceKeyOf(SDL_Keycode key);
 Uint32 wakeEvent();
 void wakeLoop();
 
+// How the window draws: with SDL's software renderer, or as the machine allows.
+enum class RendererChoice { Auto, Software };
+
 struct WindowOptions {
   std::string title = "kalima";
   int width = 480;
   int height = 800;
-  // SDL_RENDERER_SOFTWARE to draw without a graphics card; 0 lets SDL choose.
-  Uint32 rendererFlags = 0;
+  RendererChoice renderer = RendererChoice::Auto;
 };
 
 // The game's window and its event loop on the one event thread: mouse and touch become the one
@@ -50,6 +52,11 @@ class Window {
   // One turn of the loop: waits at most maxWaitMs for an event or for what is due next, handles
   // all that is due, and draws if anything changed. False once the window is done.
   bool pump(int maxWaitMs);
+
+  // Draws and presents at once: the whole stage, or only what changed since the last frame.
+  void drawNow(bool whole);
+  // The renderer the window draws with, as SDL names it.
+  std::string rendererName() const;
 
   // What runs on the event thread each time the loop is woken.
   void onWake(std::function<void()> handler) { wakeHandlers_.push_back(std::move(handler)); }

@@ -39,7 +39,7 @@ std::string run(const std::string& command) {
   return out;
 }
 
-Child::Child(std::vector<std::string> argv, const Env& env, int readFd) {
+Child::Child(std::vector<std::string> argv, const Env& env, int readFd, Environment environment) {
   int fds[2];
   if (::pipe(fds) != 0) return;
   pid_ = ::fork();
@@ -50,6 +50,7 @@ Child::Child(std::vector<std::string> argv, const Env& env, int readFd) {
     int null = ::open("/dev/null", O_RDWR);
     ::dup2(null, STDIN_FILENO);
     if (readFd != STDOUT_FILENO) ::dup2(null, STDOUT_FILENO);
+    if (environment == Environment::Only) ::clearenv();
     for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
     std::vector<char*> args;
     for (auto& a : argv) args.push_back(a.data());

@@ -13,11 +13,14 @@ bool onPath(const std::string& program);
 std::string run(const std::string& command);
 
 // A program started with one of its descriptors (standard error unless told) read through a
-// pipe; killed if it is still running when this goes.
+// pipe; killed if it is still running when this goes. Its environment is this process's with
+// `env` on top, or `env` alone, so that nothing set here reaches it.
 class Child {
  public:
   using Env = std::vector<std::pair<std::string, std::string>>;
-  Child(std::vector<std::string> argv, const Env& env, int readFd = 2);
+  enum class Environment { Inherited, Only };
+  Child(std::vector<std::string> argv, const Env& env, int readFd = 2,
+        Environment environment = Environment::Inherited);
   ~Child();
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;

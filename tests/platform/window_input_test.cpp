@@ -25,7 +25,7 @@ class WindowInputTest : public ::testing::Test {
     setenv("HOME", home_.c_str(), 1);
     setenv("XDG_DATA_HOME", "", 1);
     game_ = std::make_unique<app::WindowGame>(
-        sdl::WindowOptions{"kalima", 480, 800, SDL_RENDERER_SOFTWARE});
+        sdl::WindowOptions{"kalima", 480, 800, sdl::RendererChoice::Software});
     game_->start();
     pumpUntil([&] { return game_->root().currentGlobal() == kMainMenu; });
   }

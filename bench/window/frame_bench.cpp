@@ -1,0 +1,97 @@
+// What one frame of the game window costs on a level screen (Arabic level 1): a whole frame, and
+// a frame of a drag that joins a tile or gives it back. CPU times count every thread of the
+// process, as a GL driver draws on threads of its own. The window is real: on the X display of
+// DISPLAY (scripts/bench starts an Xvfb), else on SDL's dummy driver, as the label says.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/stage_points.h"
+#include "app/window/window_game.h"
+
+namespace {
+
+std::string driverName() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver ? driver : "none";
+}
+
+// The game in a window of the given size, open on Arabic level 1 as the taps of a player open it.
+class LevelWindow {
+ public:
+  LevelWindow(int width, int height)
+      : hints_(),
+        game_(sdl::WindowOptions{"kalima-bench", width, height, sdl::RendererChoice::Auto}) {
+    game_.start();
+    pumpFor(800);
+    tap("Search_for_words");
+    pumpFor(100);
+    tap("BU_a");
+    pumpFor(100);
+    tap("Button_P1");
+    pumpFor(300);
+  }
+  app::WindowGame& game() { return game_; }
+  void pumpFor(double ms) {
+    double end = game_.window().now() + ms;
+    while (game_.window().now() < end) game_.window().pump(5);
+  }
+  std::string label() { return driverName() + ", " + game_.window().rendererName(); }
+
+ private:
+  void tap(const std::string& name) {
+    auto p = app::centreOf(game_.root(), name);
+    if (!p) return;
+    game_.rt().press(p->x, p->y);
+    game_.rt().release(p->x, p->y);
+  }
+  // SDL_Quit forgets hints, so each window sets them again: the dummy driver without an X
+  // display, and no sound. Hints of this process, never its environment.
+  struct Hints {
+    Hints() {
+      if (!std::getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+      SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+  } hints_;
+  app::WindowGame game_;
+};
+
+void WholeFrame(benchmark::State& state) {
+  LevelWindow level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) level.game().window().drawNow(true);
+  state.SetLabel(level.label());
+}
+BENCHMARK(WholeFrame)
+    ->Args({480, 800})
+    ->Args({1080, 1920})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Back and forth between two tiles with the finger down: each move changes the trace, then the
+// window draws what changed.
+void DragFrame(benchmark::State& state) {
+  LevelWindow level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  app::WindowGame& game = level.game();
+  const app::Point tiles[] = {app::tileCentre(game.root(), 1, 0),
+                              app::tileCentre(game.root(), 0, 0)};
+  game.rt().press(tiles[1].x, tiles[1].y);
+  game.window().drawNow(false);
+  std::size_t k = 0;
+  for (auto _ : state) {
+    game.rt().move(tiles[k].x, tiles[k].y);
+    game.window().drawNow(false);
+    k ^= 1;
+  }
+  state.SetLabel(level.label());
+}
+BENCHMARK(DragFrame)
+    ->Args({480, 800})
+    ->Args({1080, 1920})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
