@@ -1,18 +1,44 @@
-// kalima: the word-puzzle game in a window. It takes no arguments and writes what happens, one
-// line per event, on standard error; an end that no one asked for also leaves a line in
-// kalima-end.log beside the stores.
+// kalima: the word-puzzle game in a window. It writes what happens, one line per event, on
+// standard error; an end that no one asked for also leaves a line in kalima-end.log beside the
+// stores. `--renderer software|auto`, or KALIMA_RENDERER, picks how it draws; without either it
+// draws in software unless the machine has a graphics card.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 
 #include "app/window/window_game.h"
 #include "platform/sdl/abnormal_end.h"
 #include "platform/sdl/pref_stores.h"
 
-int main() {
+namespace {
+
+int usage() {
+  std::fprintf(stderr, "usage: kalima [--renderer software|auto]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   if (auto stores = sdl::prefStoreFolder())
     sdl::reportAbnormalEnds(stores->parent_path() / "kalima-end.log");
+  sdl::WindowOptions options;
+  const char* word = std::getenv("KALIMA_RENDERER");
+  if (word && !*word) word = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--renderer") == 0 && i + 1 < argc)
+      word = argv[++i];
+    else
+      return usage();
+  }
+  if (word) {
+    auto choice = sdl::rendererChoiceNamed(word);
+    if (!choice) return usage();
+    options.renderer = *choice;
+  }
   try {
-    app::WindowGame game;
+    app::WindowGame game(options);
     game.start();
     game.run();
   } catch (const std::exception& e) {

@@ -23,7 +23,7 @@ class LevelWindow {
  public:
   LevelWindow(int width, int height)
       : hints_(),
-        game_(sdl::WindowOptions{"kalima-bench", width, height, sdl::RendererChoice::Auto}) {
+        game_(sdl::WindowOptions{"kalima-bench", width, height, sdl::RendererChoice::Detected}) {
     game_.start();
     pumpFor(800);
     tap("Search_for_words");

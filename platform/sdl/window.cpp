@@ -39,20 +39,12 @@ Window::Window(runtime::Runtime& runtime, SimulatedAdverts* adverts, WindowOptio
     : runtime_(&runtime),
       adverts_(adverts),
       frameInterval_(1000.0 / runtime.assets().framesPerSecond()) {
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+  WindowAndRenderer made =
+      makeWindowAndRenderer(options.title, options.width, options.height, options.renderer);
+  window_ = made.window;
+  sdlRenderer_ = made.renderer;
   SDL_SetWindowMinimumSize(window_, 240, 400);
-  Uint32 flags = options.renderer == RendererChoice::Software ? SDL_RENDERER_SOFTWARE : 0;
-  sdlRenderer_ = SDL_CreateRenderer(window_, -1, flags);
-  if (!sdlRenderer_ && flags != SDL_RENDERER_SOFTWARE)
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdlRenderer_) {
-    std::string why = SDL_GetError();
-    SDL_DestroyWindow(window_);
-    throw std::runtime_error("no renderer: " + why);
-  }
+  runtime.journal().note("window", {{"text", "renderer " + rendererName()}, {"why", made.why}});
   renderer_ = std::make_unique<Renderer>(sdlRenderer_, runtime.assets());
   wakeEvent();
   start_ = SDL_GetPerformanceCounter();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/renderer_choice.h"
 #include "runtime/events.h"
 #include "runtime/runtime.h"
 
@@ -25,14 +26,11 @@ runtime::DeviceKey deviceKeyOf(SDL_Keycode key);
 Uint32 wakeEvent();
 void wakeLoop();
 
-// How the window draws: with SDL's software renderer, or as the machine allows.
-enum class RendererChoice { Auto, Software };
-
 struct WindowOptions {
   std::string title = "kalima";
   int width = 480;
   int height = 800;
-  RendererChoice renderer = RendererChoice::Auto;
+  RendererChoice renderer = RendererChoice::Detected;
 };
 
 // The game's window and its event loop on the one event thread: mouse and touch become the one

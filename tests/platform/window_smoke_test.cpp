@@ -157,7 +157,8 @@ class WindowSmokeTest : public ::testing::Test {
                                    Child::Env{{"DISPLAY", display_},
                                               {"HOME", (work_ / "home").string()},
                                               {"XDG_DATA_HOME", ""},
-                                              {"SDL_AUDIODRIVER", "dummy"}});
+                                              {"SDL_AUDIODRIVER", "dummy"},
+                                              {"KALIMA_RENDERER", ""}});
     if (!game->waitFor("first frame presented", 20)) return 0;
     std::string ids = x("xdotool search --sync --name '^kalima$'");
     return ids.empty() ? 0 : std::stoul(ids);
@@ -168,12 +169,25 @@ class WindowSmokeTest : public ::testing::Test {
   std::string display_;
 };
 
+// Whether Linux offers this machine a graphics card, as a render node.
+bool graphicsCardHere() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
+
 TEST_F(WindowSmokeTest, TheGameOpensOnTheMainMenuTakesAClickAndQuitsWhenClosed) {
   std::unique_ptr<Child> started;
   unsigned long window = startGame(started);
   Child& game = *started;
   ASSERT_NE(window, 0u) << "no window named kalima\n" << game.output();
   ASSERT_TRUE(game.waitFor("screen Start/1 (global 2)", 1)) << game.output();
+  if (!graphicsCardHere()) {
+    EXPECT_NE(game.output().find(R"("text":"renderer software","why":"no graphics card")"),
+              std::string::npos)
+        << game.output();
+  }
   // Past the banner's hand-over, so that the two screenshots differ by the switch alone.
   ASSERT_TRUE(game.waitFor("ad banner.show", 10)) << game.output();
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -241,6 +255,31 @@ TEST_F(WindowSmokeTest, AStageOfTheCrosswordOpensAndTakesAWordTypedFromItsTiles)
 
   ASSERT_TRUE(closeWindow(display_, window));
   EXPECT_EQ(game.waitExit(10), 0) << game.output();
+}
+
+// The command line wins over the environment, and "auto" leaves the choice to SDL, which here
+// takes its GL renderer on Mesa.
+TEST_F(WindowSmokeTest, TheRendererIsForcedByTheCommandLineOrTheEnvironment) {
+  struct Case {
+    std::vector<std::string> argv;
+    std::string variable;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {{KALIMA_GAME_BINARY, "--renderer", "software"},
+       "auto",
+       R"("text":"renderer software","why":"asked for")"},
+      {{KALIMA_GAME_BINARY}, "software", R"("text":"renderer software","why":"asked for")"},
+      {{KALIMA_GAME_BINARY}, "auto", R"("why":"SDL's choice")"},
+  };
+  for (const Case& c : cases) {
+    Child game(c.argv, {{"DISPLAY", display_},
+                        {"HOME", (work_ / "home").string()},
+                        {"SDL_AUDIODRIVER", "dummy"},
+                        {"KALIMA_RENDERER", c.variable}});
+    EXPECT_TRUE(game.waitFor("first frame presented", 20)) << game.output();
+    EXPECT_NE(game.output().find(c.logged), std::string::npos) << game.output();
+  }
 }
 
 }  // namespace
