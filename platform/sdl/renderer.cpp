@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <numbers>
-#include <sstream>
+#include <unordered_map>
 
 #include "platform/sdl/adverts.h"
 #include "platform/sdl/glow.h"
@@ -15,10 +16,53 @@
 
 namespace sdl {
 
+// One drawing step in target pixels. Equal steps draw equal pixels.
+struct Renderer::Step {
+  enum class Kind { Fill, Copy, Turned, Skewed };
+  Kind kind = Kind::Fill;
+  TexturePtr texture;
+  SDL_Rect dst{};  // Fill and Copy
+  SDL_Color color{};
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_FRect turnedDst{};
+  double angle = 0;
+  std::array<SDL_Vertex, 4> corners{};  // Skewed
+  SDL_Rect clip{};                      // empty: none
+  SDL_Rect reach{};                     // every pixel the step may change
+  // Whether clipping to a rectangle leaves the pixels inside it as an unclipped step draws them:
+  // true of fills and of copies at the texture's own size, not of scaled or turned ones.
+  bool exact = true;
+
+  bool operator==(const Step& o) const {
+    return kind == o.kind && texture == o.texture && SDL_RectEquals(&dst, &o.dst) &&
+           std::memcmp(&color, &o.color, sizeof color) == 0 && blend == o.blend &&
+           std::memcmp(&turnedDst, &o.turnedDst, sizeof turnedDst) == 0 && angle == o.angle &&
+           std::memcmp(corners.data(), o.corners.data(), sizeof corners) == 0 &&
+           SDL_RectEquals(&clip, &o.clip);
+  }
+  std::size_t hash() const {
+    std::uint64_t h = 14695981039346656037ULL;
+    auto mix = [&](const void* p, std::size_t n) {
+      const auto* b = static_cast<const unsigned char*>(p);
+      for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ULL;
+    };
+    SDL_Texture* t = texture.get();
+    mix(&kind, sizeof kind);
+    mix(&t, sizeof t);
+    mix(&dst, sizeof dst);
+    mix(&color, sizeof color);
+    mix(&angle, sizeof angle);
+    mix(&turnedDst, sizeof turnedDst);
+    return static_cast<std::size_t>(h);
+  }
+};
+
 namespace {
 
 // The colour of the bars beside a stage whose proportions differ from the window's.
 constexpr SDL_Color kBars{24, 24, 28, 255};
+// Beyond this many separate areas, one box around them all draws faster.
+constexpr std::size_t kMostAreas = 12;
 
 double lerp(double from, double to, double t) {
   return from + (to - from) * t;
@@ -29,41 +73,79 @@ bool isSvg(const std::string& path) {
 }
 
 std::string readBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return {};
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
 }
 
 Uint8 byteOf(double v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
 }
 
+// A rectangle with square corners and no stroke, not turned: a fill of whole pixels.
+bool fillsStraight(const runtime::Shape& s, const Affine& t) {
+  return s.kind == runtime::Shape::Kind::Rect && s.radius <= 0 &&
+         (s.stroke.a == 0 || s.strokeWidth <= 0) && t.axisAligned();
+}
+
+int px(double v) {
+  return static_cast<int>(std::lround(v));
+}
+
+bool touches(const SDL_Rect& a, const SDL_Rect& b) {
+  return SDL_HasIntersection(&a, &b) == SDL_TRUE;
+}
+
+SDL_Rect around(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect u;
+  SDL_UnionRect(&a, &b, &u);
+  return u;
+}
+
+// The box of points, widened by two pixels for the smoothing of turned and skewed copies.
+template <class Points>
+SDL_Rect reachOf(const Points& points) {
+  float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+  for (const auto& p : points) {
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  int l = static_cast<int>(std::floor(x0)) - 2, t = static_cast<int>(std::floor(y0)) - 2;
+  return {l, t, static_cast<int>(std::ceil(x1)) + 2 - l, static_cast<int>(std::ceil(y1)) + 2 - t};
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, const runtime::AssetLibrary& assets)
-    : renderer_(renderer), assets_(&assets), text_(renderer, assets.folder() / "fonts") {
-  SDL_RenderSetLogicalSize(renderer_, static_cast<int>(assets.stageWidth()),
-                           static_cast<int>(assets.stageHeight()));
-}
+Renderer::Renderer(SDL_Renderer* renderer, const runtime::AssetLibrary& assets, bool keepsPicture)
+    : renderer_(renderer),
+      assets_(&assets),
+      keepsPicture_(keepsPicture),
+      text_(renderer, assets.folder() / "fonts") {}
 
 Renderer::~Renderer() = default;
 
-double Renderer::pixelScale() const {
-  float sx = 1, sy = 1;
-  SDL_RenderGetScale(renderer_, &sx, &sy);
-  return std::min(sx, sy);
-}
-
-void Renderer::checkScale() {
-  double s = pixelScale();
-  if (s == scale_) return;
+bool Renderer::checkSize() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w == outW_ && h == outH_) return false;
+  outW_ = w;
+  outH_ = h;
+  scale_ = std::min(w / assets_->stageWidth(), h / assets_->stageHeight());
+  offX_ = (w - assets_->stageWidth() * scale_) / 2;
+  offY_ = (h - assets_->stageHeight() * scale_) / 2;
   // Rasters made for another window size would be blurred or wasteful.
-  scale_ = s;
   layers_.clear();
   pictures_.clear();
   halos_.clear();
+  return true;
+}
+
+void Renderer::toStage(double& x, double& y) const {
+  if (scale_ <= 0) return;
+  x = (x - offX_) / scale_;
+  y = (y - offY_) / scale_;
 }
 
 TexturePtr Renderer::toTexture(SDL_Surface* surface) {
@@ -76,34 +158,155 @@ TexturePtr Renderer::toTexture(SDL_Surface* surface) {
 }
 
 double Renderer::rasterScale(const Affine& t) const {
-  double s = std::max(0.25, std::round(t.size() * 4) / 4);
+  double s = std::max(0.25, std::round(t.size() / scale_ * 4) / 4);
   return s * scale_;
 }
 
-void Renderer::draw(runtime::Root& root, const SimulatedAdverts* adverts) {
-  checkScale();
-  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-  SDL_FRect stage{0, 0, static_cast<float>(assets_->stageWidth()),
-                  static_cast<float>(assets_->stageHeight())};
-  SDL_RenderFillRectF(renderer_, &stage);
-
-  drawObject(root, Affine{}, 1);
+const std::vector<SDL_Rect>& Renderer::draw(runtime::Root& root, const SimulatedAdverts* adverts,
+                                            bool whole) {
+  bool resized = checkSize();
+  steps_.clear();
+  listFillRect({0, 0, outW_, outH_}, kBars);
+  listFillRect({px(offX_), px(offY_), px(offX_ + assets_->stageWidth() * scale_) - px(offX_),
+                px(offY_ + assets_->stageHeight() * scale_) - px(offY_)},
+               {255, 255, 255, 255});
+  Affine stage = Affine::translate(offX_, offY_) * Affine::scale(scale_);
+  list(root, stage, 1);
   if (adverts) {
     if (adverts->bannerVisible()) {
       Box b = adverts->bannerBox();
-      drawLook(adverts->bannerLook().looks.front(), Affine::translate(b.x, b.y), 1);
+      listLook(adverts->bannerLook().looks.front(), stage * Affine::translate(b.x, b.y), 1);
     }
     if (adverts->interstitialVisible())
-      drawLook(adverts->interstitialLook().looks.front(), Affine{}, 1);
+      listLook(adverts->interstitialLook().looks.front(), stage, 1);
   }
   text_.endFrame();
   std::erase_if(fetched_, [](const auto& e) { return e.second.picture.expired(); });
+
+  if (whole || resized || !keepsPicture_ || drawn_.empty())
+    areas_.assign(1, SDL_Rect{0, 0, outW_, outH_});
+  else
+    areas_ = changedAreas();
+  for (const SDL_Rect& area : areas_)
+    for (const Step& step : steps_)
+      if (touches(step.reach, area)) run(step, area);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  std::swap(drawn_, steps_);
+  return areas_;
 }
 
-void Renderer::drawObject(runtime::DisplayObject& o, const Affine& parent, double alpha) {
+std::vector<SDL_Rect> Renderer::changedAreas() const {
+  // Steps of the last frame matched to equal steps of this one, in order of this frame.
+  std::unordered_map<std::size_t, std::vector<std::size_t>> byHash;
+  for (std::size_t i = drawn_.size(); i-- > 0;) byHash[drawn_[i].hash()].push_back(i);
+  std::vector<bool> keptOld(drawn_.size(), false), keptNew(steps_.size(), false);
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;  // (old, new)
+  for (std::size_t n = 0; n < steps_.size(); ++n) {
+    auto it = byHash.find(steps_[n].hash());
+    if (it == byHash.end()) continue;
+    auto& candidates = it->second;
+    for (std::size_t k = candidates.size(); k-- > 0;) {
+      if (drawn_[candidates[k]] == steps_[n]) {
+        pairs.emplace_back(candidates[k], n);
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(k));
+        break;
+      }
+    }
+  }
+  // Matched steps that kept their order: the longest run of pairs whose old places rise. A
+  // matched step out of that run drew in another order, so its pixels may differ.
+  std::vector<std::size_t> tails, before(pairs.size(), SIZE_MAX);
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    auto pos = std::lower_bound(tails.begin(), tails.end(), pairs[i].first,
+                                [&](std::size_t j, std::size_t v) { return pairs[j].first < v; });
+    std::size_t at = static_cast<std::size_t>(pos - tails.begin());
+    if (at > 0) before[i] = tails[at - 1];
+    if (pos == tails.end())
+      tails.push_back(i);
+    else
+      *pos = i;
+  }
+  for (std::size_t i = tails.empty() ? SIZE_MAX : tails.back(); i != SIZE_MAX; i = before[i]) {
+    keptOld[pairs[i].first] = true;
+    keptNew[pairs[i].second] = true;
+  }
+  std::vector<SDL_Rect> areas;
+  auto add = [&](const SDL_Rect& r) {
+    SDL_Rect on;
+    SDL_Rect target{0, 0, outW_, outH_};
+    if (SDL_IntersectRect(&r, &target, &on)) areas.push_back(on);
+  };
+  for (std::size_t i = 0; i < drawn_.size(); ++i)
+    if (!keptOld[i]) add(drawn_[i].reach);
+  for (std::size_t i = 0; i < steps_.size(); ++i)
+    if (!keptNew[i]) add(steps_[i].reach);
+  // Grow the areas until every step that a clip would change lies wholly in one of them, and
+  // none of them overlap, so that each pixel is drawn once, by every step that covers it.
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (SDL_Rect& area : areas)
+      for (const Step& step : steps_)
+        if (!step.exact && touches(step.reach, area)) {
+          SDL_Rect u = around(area, step.reach);
+          if (!SDL_RectEquals(&u, &area)) {
+            area = u;
+            grown = true;
+          }
+        }
+    for (std::size_t i = 0; i < areas.size(); ++i)
+      for (std::size_t j = i + 1; j < areas.size(); ++j)
+        if (touches(areas[i], areas[j])) {
+          areas[i] = around(areas[i], areas[j]);
+          areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+          j = i;
+          grown = true;
+        }
+    if (areas.size() > kMostAreas) {
+      SDL_Rect all = areas.front();
+      for (const SDL_Rect& a : areas) all = around(all, a);
+      areas.assign(1, all);
+      grown = true;
+    }
+  }
+  for (SDL_Rect& area : areas) {
+    SDL_Rect target{0, 0, outW_, outH_};
+    SDL_IntersectRect(&area, &target, &area);
+  }
+  return areas;
+}
+
+void Renderer::run(const Step& step, const SDL_Rect& area) {
+  SDL_Rect clip = area;
+  if (!SDL_RectEmpty(&step.clip) && !SDL_IntersectRect(&area, &step.clip, &clip)) return;
+  SDL_RenderSetClipRect(renderer_, &clip);
+  switch (step.kind) {
+    case Step::Kind::Fill:
+      SDL_SetRenderDrawBlendMode(renderer_, step.blend);
+      SDL_SetRenderDrawColor(renderer_, step.color.r, step.color.g, step.color.b, step.color.a);
+      SDL_RenderFillRect(renderer_, &step.dst);
+      return;
+    case Step::Kind::Copy:
+      SDL_SetTextureAlphaMod(step.texture.get(), step.color.a);
+      SDL_SetTextureColorMod(step.texture.get(), step.color.r, step.color.g, step.color.b);
+      SDL_RenderCopy(renderer_, step.texture.get(), nullptr, &step.dst);
+      return;
+    case Step::Kind::Turned:
+      SDL_SetTextureAlphaMod(step.texture.get(), step.color.a);
+      SDL_SetTextureColorMod(step.texture.get(), step.color.r, step.color.g, step.color.b);
+      SDL_RenderCopyExF(renderer_, step.texture.get(), nullptr, &step.turnedDst, step.angle,
+                        nullptr, SDL_FLIP_NONE);
+      return;
+    case Step::Kind::Skewed: {
+      SDL_SetTextureAlphaMod(step.texture.get(), 255);
+      SDL_SetTextureColorMod(step.texture.get(), 255, 255, 255);
+      const int indices[6] = {0, 1, 2, 0, 2, 3};
+      SDL_RenderGeometry(renderer_, step.texture.get(), step.corners.data(), 4, indices, 6);
+      return;
+    }
+  }
+}
+
+void Renderer::list(runtime::DisplayObject& o, const Affine& parent, double alpha) {
   if (!o.visible()) return;
   alpha *= o.alpha();
   Affine t = parent * Affine::translate(o.x(), o.y());
@@ -133,70 +336,90 @@ void Renderer::drawObject(runtime::DisplayObject& o, const Affine& parent, doubl
       if (!look->shapes.empty() && look->shapes.front().kind == runtime::Shape::Kind::Rect)
         corner = look->shapes.front().radius;
   for (const runtime::Glow& glow : o.filters())
-    if (!glow.inner) drawGlow(glow, o.width(), o.height(), corner, box, alpha);
+    if (!glow.inner) listGlow(glow, o.width(), o.height(), corner, box, alpha);
   if (runtime::TextField* field = o.asTextField()) {
-    drawTextField(*field, box, alpha);
+    listTextField(*field, box, alpha);
   } else if (const auto* picture = dynamic_cast<const runtime::PictureObject*>(&o)) {
-    drawPictureObject(*picture, t, alpha);
+    listPictureObject(*picture, t, alpha);
   } else if (def) {
-    if (const runtime::Keyframe* look = def->lookAt(state)) drawLook(*look, t, alpha);
+    if (const runtime::Keyframe* look = def->lookAt(state)) listLook(*look, t, alpha);
   }
   if (runtime::Container* c = o.asContainer()) {
     // A handler run later may change the list; draw what is there now.
     std::vector<runtime::DisplayPtr> children = c->children();
-    for (const runtime::DisplayPtr& child : children) drawObject(*child, t, alpha);
+    for (const runtime::DisplayPtr& child : children) list(*child, t, alpha);
   }
   for (const runtime::Glow& glow : o.filters())
-    if (glow.inner) drawGlow(glow, o.width(), o.height(), corner, box, alpha);
+    if (glow.inner) listGlow(glow, o.width(), o.height(), corner, box, alpha);
 }
 
-void Renderer::drawLook(const runtime::Keyframe& look, const Affine& t, double alpha) {
+void Renderer::listLook(const runtime::Keyframe& look, const Affine& t, double alpha) {
   std::vector<const runtime::Shape*> group;
-  std::size_t first = 0;
   auto flush = [&] {
-    if (!group.empty()) drawShapes(look, first, group, t, alpha);
+    if (!group.empty()) listShapes(group, t, alpha);
     group.clear();
   };
-  for (std::size_t i = 0; i < look.shapes.size(); ++i) {
-    const runtime::Shape& s = look.shapes[i];
+  for (const runtime::Shape& s : look.shapes) {
     switch (s.kind) {
       case runtime::Shape::Kind::Rect:
       case runtime::Shape::Kind::Ellipse:
-        if (group.empty()) first = i;
-        group.push_back(&s);
+        // At full opacity a plain rectangle is filled straight on the target; a group seen
+        // through stays one raster, so that its shapes do not show through each other.
+        if (alpha >= 1 && fillsStraight(s, t)) {
+          flush();
+          listFill(s, t, alpha);
+        } else {
+          group.push_back(&s);
+        }
         break;
       case runtime::Shape::Kind::Text:
         flush();
-        drawText({{s.text, s.style.bold, false, std::nullopt}}, s.style, {s.x, s.y, s.w, s.h},
+        listText({{s.text, s.style.bold, false, std::nullopt}}, s.style, {s.x, s.y, s.w, s.h},
                  s.style.color.rgb(), t, alpha * s.style.color.a / 255.0);
         break;
       case runtime::Shape::Kind::Picture:
         flush();
-        drawPictureShape(s, t, alpha);
+        listPictureShape(s, t, alpha);
         break;
     }
   }
   flush();
 }
 
-void Renderer::drawShapes(const runtime::Keyframe& look, std::size_t first,
-                          const std::vector<const runtime::Shape*>& shapes, const Affine& t,
-                          double alpha) {
-  double unit = rasterScale(t);
-  auto key = std::make_tuple(&look, first, static_cast<int>(std::lround(unit * 64)));
-  auto it = layers_.find(key);
-  if (it == layers_.end()) {
-    Bounds box = boundsOf(shapes);
-    int w = static_cast<int>(std::ceil(box.w * unit)),
-        h = static_cast<int>(std::ceil(box.h * unit));
-    TexturePtr texture;
-    if (w > 0 && h > 0) texture = toTexture(rasterise(svgOf(shapes, box), w, h));
-    it = layers_.emplace(key, Layer{texture, box}).first;
-  }
-  if (it->second.texture) drawTexture(it->second.texture.get(), it->second.box, t, alpha, 0xFFFFFF);
+void Renderer::listFill(const runtime::Shape& s, const Affine& t, double alpha) {
+  int x0 = px(t.x(s.x, s.y)), y0 = px(t.y(s.x, s.y));
+  int x1 = px(t.x(s.x + s.w, s.y + s.h)), y1 = px(t.y(s.x + s.w, s.y + s.h));
+  Uint8 a = byteOf(alpha * s.fill.a / 255.0);
+  if (a == 0 || x1 <= x0 || y1 <= y0) return;
+  listFillRect({x0, y0, x1 - x0, y1 - y0}, {s.fill.r, s.fill.g, s.fill.b, a});
 }
 
-void Renderer::drawPictureShape(const runtime::Shape& s, const Affine& t, double alpha) {
+void Renderer::listFillRect(SDL_Rect rect, SDL_Color color) {
+  Step step;
+  step.kind = Step::Kind::Fill;
+  step.dst = rect;
+  step.color = color;
+  step.blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  step.clip = clip_;
+  step.reach = rect;
+  steps_.push_back(std::move(step));
+}
+
+void Renderer::listShapes(const std::vector<const runtime::Shape*>& shapes, const Affine& t,
+                          double alpha) {
+  double unit = rasterScale(t);
+  auto key = std::make_pair(contentKey(shapes), static_cast<int>(std::lround(unit * 64)));
+  Bounds box = boundsOf(shapes);
+  auto it = layers_.find(key);
+  if (it == layers_.end()) {
+    int w = static_cast<int>(std::ceil(box.w * unit)),
+        h = static_cast<int>(std::ceil(box.h * unit));
+    it = layers_.emplace(key, toTexture(rasterise(shapes, box, w, h, unit))).first;
+  }
+  if (it->second) listTexture(it->second, box, t, alpha, 0xFFFFFF);
+}
+
+void Renderer::listPictureShape(const runtime::Shape& s, const Affine& t, double alpha) {
   double unit = rasterScale(t);
   int w = std::max(1, static_cast<int>(std::lround(s.w * unit)));
   int h = std::max(1, static_cast<int>(std::lround(s.h * unit)));
@@ -220,12 +443,12 @@ void Renderer::drawPictureShape(const runtime::Shape& s, const Affine& t, double
       SDL_Log("the picture %s cannot be drawn: %s", s.picture.c_str(), IMG_GetError());
     it = pictures_.emplace(key, toTexture(surface)).first;
   }
-  if (it->second) drawTexture(it->second.get(), {s.x, s.y, s.w, s.h}, t, alpha, 0xFFFFFF);
+  if (it->second) listTexture(it->second, {s.x, s.y, s.w, s.h}, t, alpha, 0xFFFFFF);
 }
 
-void Renderer::drawText(const std::vector<TextSpan>& spans, const runtime::TextStyle& style,
+void Renderer::listText(const std::vector<TextSpan>& spans, const runtime::TextStyle& style,
                         Bounds box, std::uint32_t color, const Affine& t, double alpha) {
-  double unit = t.size() * scale_;
+  double unit = t.size();
   if (unit <= 0) return;
   int pixels = std::max(1, static_cast<int>(std::lround(style.size * unit)));
   Family family = style.font == "arabic" ? Family::Arabic : Family::Sans;
@@ -250,12 +473,12 @@ void Renderer::drawText(const std::vector<TextSpan>& spans, const runtime::TextS
     // A line wider than its box shows its beginning.
     double left =
         box.x + (box.w > 0 && lineWidth <= box.w ? place(style.align, box.w, lineWidth) : 0);
-    drawTexture(p.texture.get(), {left + p.x / unit, top + p.y / unit, p.w / unit, p.h / unit}, t,
-                alpha, p.color.value_or(color));
+    listTexture(p.texture, {left + p.x / unit, top + p.y / unit, p.w / unit, p.h / unit}, t, alpha,
+                p.color.value_or(color));
   }
 }
 
-void Renderer::drawTextField(runtime::TextField& field, const Affine& t, double alpha) {
+void Renderer::listTextField(runtime::TextField& field, const Affine& t, double alpha) {
   if (field.text().empty()) return;
   runtime::TextStyle style = field.style();
   std::vector<TextSpan> spans;
@@ -263,22 +486,22 @@ void Renderer::drawTextField(runtime::TextField& field, const Affine& t, double 
     spans.push_back({r.text, r.bold || style.bold, r.italic, r.color});
   // A field shows only its box: a word wider than the box, such as a fetched address, is cut
   // at its edge rather than drawn over its neighbours.
-  SDL_Rect outer;
-  SDL_RenderGetClipRect(renderer_, &outer);
+  SDL_Rect outer = clip_;
   bool clipped = t.axisAligned();
   if (clipped) {
     SDL_Rect box{static_cast<int>(std::floor(t.x(0, 0))), static_cast<int>(std::floor(t.y(0, 0))),
                  static_cast<int>(std::ceil(field.width() * t.a)),
                  static_cast<int>(std::ceil(field.height() * t.d))};
     if (!SDL_RectEmpty(&outer) && !SDL_IntersectRect(&outer, &box, &box)) return;
-    SDL_RenderSetClipRect(renderer_, &box);
+    if (SDL_RectEmpty(&box)) return;
+    clip_ = box;
   }
-  drawText(spans, style, {0, 0, field.width(), field.height()}, field.textColor(), t,
+  listText(spans, style, {0, 0, field.width(), field.height()}, field.textColor(), t,
            alpha * style.color.a / 255.0);
-  if (clipped) SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&outer) ? nullptr : &outer);
+  clip_ = outer;
 }
 
-void Renderer::drawPictureObject(const runtime::PictureObject& p, const Affine& t, double alpha) {
+void Renderer::listPictureObject(const runtime::PictureObject& p, const Affine& t, double alpha) {
   const auto* picture = dynamic_cast<const SurfacePicture*>(p.picture().get());
   if (!picture) return;
   auto it = fetched_.find(picture);
@@ -290,10 +513,10 @@ void Renderer::drawPictureObject(const runtime::PictureObject& p, const Affine& 
              .insert_or_assign(picture, Fetched{p.picture(), TexturePtr(raw, SDL_DestroyTexture)})
              .first;
   }
-  drawTexture(it->second.texture.get(), {0, 0, p.width(), p.height()}, t, alpha, 0xFFFFFF);
+  listTexture(it->second.texture, {0, 0, p.width(), p.height()}, t, alpha, 0xFFFFFF);
 }
 
-void Renderer::drawGlow(const runtime::Glow& glow, double w, double h, double radius,
+void Renderer::listGlow(const runtime::Glow& glow, double w, double h, double radius,
                         const Affine& t, double alpha) {
   double unit = rasterScale(t);
   double blur = std::max(glow.blurX, glow.blurY);
@@ -309,49 +532,63 @@ void Renderer::drawGlow(const runtime::Glow& glow, double w, double h, double ra
              .first;
   if (!it->second) return;
   double r = reach / unit;
-  drawTexture(it->second.get(), {-r, -r, w + 2 * r, h + 2 * r}, t, alpha * glow.alpha, glow.color);
+  listTexture(it->second, {-r, -r, w + 2 * r, h + 2 * r}, t, alpha * glow.alpha, glow.color);
 }
 
-void Renderer::drawTexture(SDL_Texture* texture, Bounds b, const Affine& t, double alpha,
+void Renderer::listTexture(const TexturePtr& texture, Bounds b, const Affine& t, double alpha,
                            std::uint32_t tint) {
   Uint8 a = byteOf(alpha);
-  if (a == 0) return;
-  SDL_Color c{static_cast<Uint8>(tint >> 16), static_cast<Uint8>(tint >> 8),
-              static_cast<Uint8>(tint), a};
+  if (a == 0 || !texture) return;
+  Step step;
+  step.texture = texture;
+  step.color = {static_cast<Uint8>(tint >> 16), static_cast<Uint8>(tint >> 8),
+                static_cast<Uint8>(tint), a};
+  step.clip = clip_;
   if (t.axisAligned()) {
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_FRect dst{static_cast<float>(t.x(b.x, b.y)), static_cast<float>(t.y(b.x, b.y)),
-                  static_cast<float>(b.w * t.a), static_cast<float>(b.h * t.d)};
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-    return;
-  }
-  if (std::fabs(t.a - t.d) < 1e-9 && std::fabs(t.b + t.c) < 1e-9) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
+    double x = t.x(b.x, b.y), y = t.y(b.x, b.y), w = b.w * t.a, h = b.h * t.d;
+    step.kind = Step::Kind::Copy;
+    // A raster made for this size is copied pixel for pixel; any other is scaled.
+    step.exact = std::fabs(w - tw) <= 1 && std::fabs(h - th) <= 1;
+    step.dst = step.exact ? SDL_Rect{px(x), px(y), tw, th}
+                          : SDL_Rect{px(x), px(y), px(x + w) - px(x), px(y + h) - px(y)};
+    if (step.dst.w <= 0 || step.dst.h <= 0) return;
+    step.reach = step.dst;
+  } else if (std::fabs(t.a - t.d) < 1e-9 && std::fabs(t.b + t.c) < 1e-9) {
     // Turned and scaled alike on both axes, as motions do: SDL's own rotation, which smooths.
     double s = std::hypot(t.a, t.b);
     double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_FRect dst{static_cast<float>(t.x(cx, cy) - b.w * s / 2),
-                  static_cast<float>(t.y(cx, cy) - b.h * s / 2), static_cast<float>(b.w * s),
-                  static_cast<float>(b.h * s)};
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst,
-                      std::atan2(t.b, t.a) * 180 / std::numbers::pi, nullptr, SDL_FLIP_NONE);
-    return;
+    step.kind = Step::Kind::Turned;
+    step.exact = false;
+    step.turnedDst = {static_cast<float>(t.x(cx, cy) - b.w * s / 2),
+                      static_cast<float>(t.y(cx, cy) - b.h * s / 2), static_cast<float>(b.w * s),
+                      static_cast<float>(b.h * s)};
+    step.angle = std::atan2(t.b, t.a) * 180 / std::numbers::pi;
+    const double xs[4] = {b.x, b.x + b.w, b.x + b.w, b.x};
+    const double ys[4] = {b.y, b.y, b.y + b.h, b.y + b.h};
+    std::array<SDL_FPoint, 4> points;
+    for (int i = 0; i < 4; ++i)
+      points[static_cast<std::size_t>(i)] = {static_cast<float>(t.x(xs[i], ys[i])),
+                                             static_cast<float>(t.y(xs[i], ys[i]))};
+    step.reach = reachOf(points);
+  } else {
+    // Skewed or mirrored: two textured triangles; the vertex colour tints them.
+    step.kind = Step::Kind::Skewed;
+    step.exact = false;
+    const double xs[4] = {b.x, b.x + b.w, b.x + b.w, b.x};
+    const double ys[4] = {b.y, b.y, b.y + b.h, b.y + b.h};
+    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+    std::array<SDL_FPoint, 4> points;
+    for (int i = 0; i < 4; ++i) {
+      points[static_cast<std::size_t>(i)] = {static_cast<float>(t.x(xs[i], ys[i])),
+                                             static_cast<float>(t.y(xs[i], ys[i]))};
+      step.corners[static_cast<std::size_t>(i)] = {
+          points[static_cast<std::size_t>(i)], step.color, {us[i], vs[i]}};
+    }
+    step.reach = reachOf(points);
   }
-  // Skewed or mirrored: two textured triangles; the vertex colour tints them.
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  const double xs[4] = {b.x, b.x + b.w, b.x + b.w, b.x};
-  const double ys[4] = {b.y, b.y, b.y + b.h, b.y + b.h};
-  const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i)
-    v[i] = {{static_cast<float>(t.x(xs[i], ys[i])), static_cast<float>(t.y(xs[i], ys[i]))},
-            c,
-            {us[i], vs[i]}};
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+  steps_.push_back(std::move(step));
 }
 
 }  // namespace sdl

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <fstream>
 #include <numeric>
-#include <sstream>
 #include <stdexcept>
 
 namespace sdl {
@@ -37,12 +36,15 @@ Kind kindOf(char32_t c, FriBidiCharType type) {
   return Kind::Neutral;
 }
 
+// One read of the file's size.
 std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) throw std::runtime_error("cannot read the font " + file.string());
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    throw std::runtime_error("cannot read the font " + file.string());
+  return bytes;
 }
 
 template <class Cache>
@@ -81,8 +83,13 @@ struct TextEngine::Run {
 };
 
 TextEngine::TextEngine(SDL_Renderer* renderer, const std::filesystem::path& fontFolder)
-    : renderer_(renderer) {
-  for (int f = 0; f < Faces; ++f) fontBytes_[f] = readFile(fontFolder / kFontFiles[f]);
+    : renderer_(renderer), fontFolder_(fontFolder) {
+  // The italic faces serve only fetched texts: they are read when first used.
+  for (Face f : {SansRegular, SansBold, ArabicRegular, ArabicBold})
+    fontBytes_[f] = readFile(fontFolder / kFontFiles[f]);
+  for (Face f : {SansItalic, SansBoldItalic})
+    if (!std::filesystem::is_regular_file(fontFolder / kFontFiles[f]))
+      throw std::runtime_error("cannot read the font " + (fontFolder / kFontFiles[f]).string());
 }
 
 TextEngine::~TextEngine() {
@@ -95,7 +102,8 @@ TTF_Font* TextEngine::font(Face face, int pixelSize) {
   auto key = std::make_pair(static_cast<int>(face), pixelSize);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  const std::string& bytes = fontBytes_[face];
+  std::string& bytes = fontBytes_[face];
+  if (bytes.empty()) bytes = readFile(fontFolder_ / kFontFiles[face]);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
   if (!f) throw std::runtime_error(std::string("cannot open a font: ") + TTF_GetError());

@@ -84,6 +84,7 @@ class TextEngine {
                    float maxHeight);
 
   SDL_Renderer* renderer_;
+  std::filesystem::path fontFolder_;
   std::array<std::string, Faces> fontBytes_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   struct CachedPiece {

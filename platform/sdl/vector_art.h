@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <string>
+#include <cstdint>
 #include <vector>
 
 #include "runtime/symbols.h"
@@ -15,10 +15,12 @@ struct Bounds {
 
 // The box that rectangles and ellipses cover, strokes included.
 Bounds boundsOf(const std::vector<const runtime::Shape*>& shapes);
-// The shapes as an SVG document of that box, so that nanosvg (in SDL_image) draws them with
-// smooth edges at any size.
-std::string svgOf(const std::vector<const runtime::Shape*>& shapes, const Bounds& box);
-// Rasterises SVG text at that pixel size; null on failure.
-SDL_Surface* rasterise(const std::string& svg, int width, int height);
+// What the shapes look like, as one number: two groups with the same key draw the same raster.
+std::uint64_t contentKey(const std::vector<const runtime::Shape*>& shapes);
+// Rectangles (rounded or not) and ellipses, filled and then stroked in order as SVG paints them,
+// drawn into a new surface of the box at `unit` pixels per unit of the box. Edges are smoothed by
+// how much of each pixel the shape covers. Null when the size is empty or too large.
+SDL_Surface* rasterise(const std::vector<const runtime::Shape*>& shapes, const Bounds& box,
+                       int width, int height, double unit);
 
 }  // namespace sdl

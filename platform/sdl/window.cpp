@@ -45,7 +45,9 @@ Window::Window(runtime::Runtime& runtime, SimulatedAdverts* adverts, WindowOptio
   sdlRenderer_ = made.renderer;
   SDL_SetWindowMinimumSize(window_, 240, 400);
   runtime.journal().note("window", {{"text", "renderer " + rendererName()}, {"why", made.why}});
-  renderer_ = std::make_unique<Renderer>(sdlRenderer_, runtime.assets());
+  // A software renderer draws into the window's own surface, which keeps its pixels.
+  software_ = rendererName() == "software";
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_, runtime.assets(), software_);
   wakeEvent();
   start_ = SDL_GetPerformanceCounter();
 }
@@ -104,8 +106,9 @@ bool Window::pump(int maxWaitMs) {
     dirty_ = false;
     if (key == drawnKey_ && !exposed_) return true;
     drawnKey_ = key;
+    bool exposed = exposed_;
     exposed_ = false;
-    drawNow(false);
+    drawNow(exposed);
     if (presented_ == 1)
       runtime_->journal().note("window",
                                {{"text", "first frame presented"}, {"ms", std::lround(now())}});
@@ -113,10 +116,36 @@ bool Window::pump(int maxWaitMs) {
   return !done_;
 }
 
-void Window::drawNow(bool) {
-  renderer_->draw(runtime_->root(), adverts_);
-  SDL_RenderPresent(sdlRenderer_);
+void Window::drawNow(bool whole) {
+  const std::vector<SDL_Rect>& drawn = renderer_->draw(runtime_->root(), adverts_, whole);
+  if (!software_) {
+    SDL_RenderPresent(sdlRenderer_);
+  } else if (!drawn.empty()) {
+    // Only the rectangles drawn go to the screen.
+    SDL_RenderFlush(sdlRenderer_);
+    SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
+  }
   ++presented_;
+}
+
+void Window::toStage(double& x, double& y) const {
+  // Window points to target pixels (they differ on a high-density screen), then to the stage.
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
+  if (ww > 0 && wh > 0) {
+    x = x * pw / ww;
+    y = y * ph / wh;
+  }
+  renderer_->toStage(x, y);
+}
+
+void Window::fingerToStage(double& x, double& y) const {
+  int pw = 0, ph = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
+  x *= pw;
+  y *= ph;
+  renderer_->toStage(x, y);
 }
 
 std::string Window::rendererName() const {
@@ -133,8 +162,16 @@ void Window::catchUp() {
 }
 
 void Window::handle(const SDL_Event& e) {
-  const double stageW = runtime_->assets().stageWidth();
-  const double stageH = runtime_->assets().stageHeight();
+  auto mouse = [&](int wx, int wy, void (Window::*act)(double, double)) {
+    double x = wx, y = wy;
+    toStage(x, y);
+    (this->*act)(x, y);
+  };
+  auto finger = [&](void (Window::*act)(double, double)) {
+    double x = e.tfinger.x, y = e.tfinger.y;
+    fingerToStage(x, y);
+    (this->*act)(x, y);
+  };
   switch (e.type) {
     case SDL_QUIT:
       runtime_->journal().note("window", {{"text", "the window is closed"}});
@@ -146,28 +183,28 @@ void Window::handle(const SDL_Event& e) {
       return;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !touching_)
-        press(e.button.x, e.button.y);
+        mouse(e.button.x, e.button.y, &Window::press);
       return;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID && !touching_) move(e.motion.x, e.motion.y);
+      if (e.motion.which != SDL_TOUCH_MOUSEID && !touching_)
+        mouse(e.motion.x, e.motion.y, &Window::move);
       return;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !touching_)
-        release(e.button.x, e.button.y);
+        mouse(e.button.x, e.button.y, &Window::release);
       return;
     case SDL_FINGERDOWN:
       if (finger_ != Finger::Up) return;
       touching_ = true;
       touch_ = e.tfinger.fingerId;
-      press(e.tfinger.x * stageW, e.tfinger.y * stageH);
+      finger(&Window::press);
       return;
     case SDL_FINGERMOTION:
-      if (touching_ && e.tfinger.fingerId == touch_)
-        move(e.tfinger.x * stageW, e.tfinger.y * stageH);
+      if (touching_ && e.tfinger.fingerId == touch_) finger(&Window::move);
       return;
     case SDL_FINGERUP:
       if (touching_ && e.tfinger.fingerId == touch_) {
-        release(e.tfinger.x * stageW, e.tfinger.y * stageH);
+        finger(&Window::release);
         touching_ = false;
       }
       return;

@@ -69,6 +69,9 @@ class Window {
   // Runs the timers and tasks due by now.
   void catchUp();
   void handle(const SDL_Event& e);
+  // Where a point of the window, or a finger's place across it (0 to 1), lies on the stage.
+  void toStage(double& x, double& y) const;
+  void fingerToStage(double& x, double& y) const;
   void press(double x, double y);
   void move(double x, double y);
   void release(double x, double y);
@@ -79,6 +82,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
+  bool software_ = false;
   Uint64 start_ = 0;
   std::vector<std::function<void()>> wakeHandlers_;
   double frameInterval_;

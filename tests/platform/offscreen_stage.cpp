@@ -22,7 +22,7 @@ OffscreenStage::OffscreenStage(const runtime::AssetLibrary& assets, int width, i
       sdlRenderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
   if (!sdlRenderer_)
     throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
-  renderer_ = std::make_unique<sdl::Renderer>(sdlRenderer_, assets);
+  renderer_ = std::make_unique<sdl::Renderer>(sdlRenderer_, assets, true);
   scale_ = std::min(width / assets.stageWidth(), height / assets.stageHeight());
   offsetX_ = (width - assets.stageWidth() * scale_) / 2;
   offsetY_ = (height - assets.stageHeight() * scale_) / 2;
@@ -35,8 +35,25 @@ OffscreenStage::~OffscreenStage() {
 }
 
 void OffscreenStage::draw(runtime::Root& root, const sdl::SimulatedAdverts* adverts) {
-  renderer_->draw(root, adverts);
+  renderer_->draw(root, adverts, true);
   SDL_RenderPresent(sdlRenderer_);
+}
+
+double OffscreenStage::drawChanged(runtime::Root& root, const sdl::SimulatedAdverts* adverts) {
+  double drawn = 0;
+  for (const SDL_Rect& r : renderer_->draw(root, adverts)) drawn += static_cast<double>(r.w) * r.h;
+  SDL_RenderPresent(sdlRenderer_);
+  return drawn / (static_cast<double>(surface_->w) * surface_->h);
+}
+
+std::vector<std::uint32_t> OffscreenStage::pixels() const {
+  std::vector<std::uint32_t> all;
+  for (int y = 0; y < surface_->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch);
+    all.insert(all.end(), row, row + surface_->w);
+  }
+  return all;
 }
 
 std::uint32_t OffscreenStage::at(double stageX, double stageY) const {

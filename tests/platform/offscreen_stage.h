@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/libraries.h"
 #include "platform/sdl/renderer.h"
@@ -27,7 +28,13 @@ class OffscreenStage {
   OffscreenStage(const runtime::AssetLibrary& assets, int width, int height);
   ~OffscreenStage();
 
+  // Draws the whole stage.
   void draw(runtime::Root& root, const sdl::SimulatedAdverts* adverts = nullptr);
+  // Draws only what changed since the last frame, as the window does; returns the share of the
+  // picture drawn again.
+  double drawChanged(runtime::Root& root, const sdl::SimulatedAdverts* adverts = nullptr);
+  // Every pixel of the picture, row by row.
+  std::vector<std::uint32_t> pixels() const;
   // The colour (0xRRGGBB) drawn at a point of the stage.
   std::uint32_t at(double stageX, double stageY) const;
   // How many different colours the picture holds.
