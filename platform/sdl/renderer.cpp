@@ -166,10 +166,15 @@ const std::vector<SDL_Rect>& Renderer::draw(runtime::Root& root, const Simulated
                                             bool whole) {
   bool resized = checkSize();
   steps_.clear();
-  listFillRect({0, 0, outW_, outH_}, kBars);
-  listFillRect({px(offX_), px(offY_), px(offX_ + assets_->stageWidth() * scale_) - px(offX_),
-                px(offY_ + assets_->stageHeight() * scale_) - px(offY_)},
-               {255, 255, 255, 255});
+  SDL_Rect stageRect{px(offX_), px(offY_), px(offX_ + assets_->stageWidth() * scale_) - px(offX_),
+                     px(offY_ + assets_->stageHeight() * scale_) - px(offY_)};
+  const int stageRight = stageRect.x + stageRect.w, stageBottom = stageRect.y + stageRect.h;
+  for (SDL_Rect bar :
+       {SDL_Rect{0, 0, outW_, stageRect.y}, SDL_Rect{0, stageBottom, outW_, outH_ - stageBottom},
+        SDL_Rect{0, stageRect.y, stageRect.x, stageRect.h},
+        SDL_Rect{stageRight, stageRect.y, outW_ - stageRight, stageRect.h}})
+    if (!SDL_RectEmpty(&bar)) listFillRect(bar, kBars);
+  listFillRect(stageRect, {255, 255, 255, 255});
   Affine stage = Affine::translate(offX_, offY_) * Affine::scale(scale_);
   list(root, stage, 1);
   if (adverts) {
@@ -182,6 +187,7 @@ const std::vector<SDL_Rect>& Renderer::draw(runtime::Root& root, const Simulated
   }
   text_.endFrame();
   std::erase_if(fetched_, [](const auto& e) { return e.second.picture.expired(); });
+  dropHidden();
 
   if (whole || resized || !keepsPicture_ || drawn_.empty())
     areas_.assign(1, SDL_Rect{0, 0, outW_, outH_});
@@ -193,6 +199,28 @@ const std::vector<SDL_Rect>& Renderer::draw(runtime::Root& root, const Simulated
   SDL_RenderSetClipRect(renderer_, nullptr);
   std::swap(drawn_, steps_);
   return areas_;
+}
+
+void Renderer::dropHidden() {
+  // A step wholly under a later opaque fill never shows: a screen's background hides the stage's.
+  std::vector<SDL_Rect> covers;
+  std::vector<bool> hidden(steps_.size(), false);
+  for (std::size_t i = steps_.size(); i-- > 0;) {
+    const Step& s = steps_[i];
+    for (const SDL_Rect& c : covers)
+      if (s.reach.x >= c.x && s.reach.y >= c.y && s.reach.x + s.reach.w <= c.x + c.w &&
+          s.reach.y + s.reach.h <= c.y + c.h) {
+        hidden[i] = true;
+        break;
+      }
+    if (!hidden[i] && s.kind == Step::Kind::Fill && s.blend == SDL_BLENDMODE_NONE &&
+        SDL_RectEmpty(&s.clip))
+      covers.push_back(s.dst);
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < steps_.size(); ++i)
+    if (!hidden[i]) steps_[kept++] = std::move(steps_[i]);
+  steps_.resize(kept);
 }
 
 std::vector<SDL_Rect> Renderer::changedAreas() const {
@@ -454,7 +482,7 @@ void Renderer::listText(const std::vector<TextSpan>& spans, const runtime::TextS
   Family family = style.font == "arabic" ? Family::Arabic : Family::Sans;
   const TextLayout& layout =
       text_.layout(spans, family, pixels, box.w > 0 ? static_cast<float>(box.w * unit) : 0,
-                   box.h > 0 ? static_cast<float>(box.h * unit) : 0);
+                   box.h > 0 ? static_cast<float>(box.h * unit) : 0, color);
   double height = layout.height / unit;
   auto place = [](runtime::Align a, double space, double size) {
     switch (a) {
@@ -474,7 +502,7 @@ void Renderer::listText(const std::vector<TextSpan>& spans, const runtime::TextS
     double left =
         box.x + (box.w > 0 && lineWidth <= box.w ? place(style.align, box.w, lineWidth) : 0);
     listTexture(p.texture, {left + p.x / unit, top + p.y / unit, p.w / unit, p.h / unit}, t, alpha,
-                p.color.value_or(color));
+                0xFFFFFF);
   }
 }
 

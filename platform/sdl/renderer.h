@@ -69,6 +69,7 @@ class Renderer {
   void listTexture(const TexturePtr& texture, Bounds local, const Affine& t, double alpha,
                    std::uint32_t tint);
   void listFillRect(SDL_Rect rect, SDL_Color color);
+  void dropHidden();
   // The rectangles where this frame's steps differ from the last one's.
   std::vector<SDL_Rect> changedAreas() const;
   void run(const Step& step, const SDL_Rect& area);

@@ -198,11 +198,13 @@ int TextEngine::runWidth(const Run& run, const std::u32string& text, int pixelSi
   return w;
 }
 
-TexturePtr TextEngine::pieceTexture(const Run& run, const std::u32string& text, int pixelSize) {
+TexturePtr TextEngine::pieceTexture(const Run& run, const std::u32string& text, int pixelSize,
+                                    std::uint32_t color) {
   std::string utf8 = toUtf8(
       text.substr(static_cast<std::size_t>(run.from), static_cast<std::size_t>(run.to - run.from)));
   std::string key = std::to_string(run.face) + "/" + std::to_string(pixelSize) + "/" +
-                    std::to_string(run.level % 2) + std::to_string(run.slanted) + "/" + utf8;
+                    std::to_string(run.level % 2) + std::to_string(run.slanted) + "/" +
+                    std::to_string(color) + "/" + utf8;
   auto it = pieces_.find(key);
   if (it != pieces_.end()) {
     it->second.used = frame_;
@@ -210,8 +212,10 @@ TexturePtr TextEngine::pieceTexture(const Run& run, const std::u32string& text, 
   }
   TTF_Font* f = font(run.face, pixelSize);
   prepare(f, run);
-  // White glyphs, tinted when drawn, so that one texture serves every colour.
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(
+      f, utf8.c_str(),
+      SDL_Color{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                static_cast<Uint8>(color), 255});
   if (!surface) return nullptr;
   SDL_Texture* raw = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
@@ -223,7 +227,7 @@ TexturePtr TextEngine::pieceTexture(const Run& run, const std::u32string& text, 
 }
 
 TextLayout TextEngine::build(const std::vector<TextSpan>& spans, Family family, int pixelSize,
-                             float maxWidth, float maxHeight) {
+                             float maxWidth, float maxHeight, std::uint32_t color) {
   std::u32string text;
   std::vector<int> spanOf;
   for (std::size_t s = 0; s < spans.size(); ++s) {
@@ -352,15 +356,15 @@ TextLayout TextEngine::build(const std::vector<TextSpan>& spans, Family family, 
       for (const Run& r : runs) metrics(font(r.face, pixelSize));
       float x = 0;
       for (const Run& r : runs) {
-        TexturePtr texture = pieceTexture(r, text, pixelSize);
+        TexturePtr texture = pieceTexture(
+            r, text, pixelSize, spans[static_cast<std::size_t>(r.span)].color.value_or(color));
         int w = runWidth(r, text, pixelSize);
         if (texture) {
           int tw = 0, th = 0;
           SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
           TTF_Font* f = font(r.face, pixelSize);
           out.pieces.push_back({texture, x, top + static_cast<float>(ascent - TTF_FontAscent(f)),
-                                static_cast<float>(tw), static_cast<float>(th),
-                                spans[static_cast<std::size_t>(r.span)].color, out.lines,
+                                static_cast<float>(tw), static_cast<float>(th), out.lines,
                                 toUtf8(text.substr(static_cast<std::size_t>(r.from),
                                                    static_cast<std::size_t>(r.to - r.from)))});
         }
@@ -378,18 +382,20 @@ TextLayout TextEngine::build(const std::vector<TextSpan>& spans, Family family, 
 }
 
 const TextLayout& TextEngine::layout(const std::vector<TextSpan>& spans, Family family,
-                                     int pixelSize, float maxWidth, float maxHeight) {
+                                     int pixelSize, float maxWidth, float maxHeight,
+                                     std::uint32_t color) {
   std::string key = std::to_string(static_cast<int>(family)) + "|" + std::to_string(pixelSize) +
                     "|" + std::to_string(static_cast<int>(maxWidth)) + "|" +
-                    std::to_string(static_cast<int>(maxHeight));
+                    std::to_string(static_cast<int>(maxHeight)) + "|" + std::to_string(color);
   for (const TextSpan& s : spans)
     key += "|" + std::to_string(s.bold) + std::to_string(s.italic) +
            (s.color ? std::to_string(*s.color) : std::string("-")) + ":" + s.text;
   auto it = layouts_.find(key);
   if (it == layouts_.end())
-    it =
-        layouts_.emplace(key, CachedLayout{build(spans, family, pixelSize, maxWidth, maxHeight), 0})
-            .first;
+    it = layouts_
+             .emplace(key,
+                      CachedLayout{build(spans, family, pixelSize, maxWidth, maxHeight, color), 0})
+             .first;
   it->second.used = frame_;
   return it->second.layout;
 }

@@ -28,12 +28,12 @@ struct TextSpan {
 // Which shipped face a paragraph prefers for the characters both faces could show.
 enum class Family { Sans, Arabic };
 
-// One run of laid-out text: shaped in one face and one direction, drawn from a white texture
-// tinted with its colour. Positions and sizes are output pixels from the layout's top left.
+// One run of laid-out text: shaped in one face and one direction, its texture in the run's own
+// colour, so that it is copied untinted (a tinted copy costs the window several times more).
+// Positions and sizes are output pixels from the layout's top left.
 struct TextPiece {
   TexturePtr texture;
   float x = 0, y = 0, w = 0, h = 0;
-  std::optional<std::uint32_t> color;
   int line = 0;
   std::string text;  // the run's characters, in logical order
 };
@@ -59,8 +59,9 @@ class TextEngine {
 
   // Lines are broken at '\n' and, when maxWidth > 0, between words so that none is wider; when
   // maxHeight > 0, lines that would start below it are left out, as a field shows only its box.
+  // Spans that name no colour take the paragraph's (0xRRGGBB).
   const TextLayout& layout(const std::vector<TextSpan>& spans, Family family, int pixelSize,
-                           float maxWidth, float maxHeight = 0);
+                           float maxWidth, float maxHeight = 0, std::uint32_t color = 0xFFFFFF);
   // Call once per drawn frame: what has not been drawn for a while is let go.
   void endFrame();
   std::size_t cachedPieces() const { return pieces_.size(); }
@@ -79,9 +80,10 @@ class TextEngine {
                           Family family, int from, int to);
   int runWidth(const Run& run, const std::u32string& text, int pixelSize);
   void prepare(TTF_Font* f, const Run& run);
-  TexturePtr pieceTexture(const Run& run, const std::u32string& text, int pixelSize);
+  TexturePtr pieceTexture(const Run& run, const std::u32string& text, int pixelSize,
+                          std::uint32_t color);
   TextLayout build(const std::vector<TextSpan>& spans, Family family, int pixelSize, float maxWidth,
-                   float maxHeight);
+                   float maxHeight, std::uint32_t color);
 
   SDL_Renderer* renderer_;
   std::filesystem::path fontFolder_;
