@@ -1,6 +1,6 @@
 #include "platform/sdl/web_client.h"
 
-#include <curl/curl.h>
+#include "platform/sdl/curl_library.h"
 
 #include <atomic>
 #include <cstdint>
@@ -86,7 +86,7 @@ std::string whyFailed(CURLcode code, const Transfer& t) {
     return "no whole answer within " + std::to_string(t.timeoutMs) + " ms";
   if (code == CURLE_UNSUPPORTED_PROTOCOL) return "only http and https addresses are fetched";
   if (t.error[0]) return t.error;
-  return curl_easy_strerror(code);
+  return curl().easy_strerror(code);
 }
 
 }  // namespace
@@ -94,11 +94,13 @@ std::string whyFailed(CURLcode code, const Transfer& t) {
 struct CurlWebClient::Core {
   std::function<void()> wake;
   WebLimits limits;
-  CURLM* multi = nullptr;
+  CURLM* multi = nullptr;  // made by the worker before `opened` is set
+  std::atomic<bool> opened{false};
   std::thread worker;
 
-  std::mutex mutex;  // guards the four below
+  std::mutex mutex;  // guards the five below
   bool stopping = false;
+  std::string failure;  // why libcurl could not be opened
   std::vector<std::shared_ptr<Transfer>> toStart;
   std::vector<std::shared_ptr<Transfer>> toAbort;
   std::deque<Finished> finished;
@@ -117,13 +119,40 @@ struct CurlWebClient::Core {
     }
     wake();
   }
+  // Opens libcurl, then runs the transfers until stopped.
   void run();
+  bool open();
+  void wakeWorker() {
+    if (opened.load(std::memory_order_acquire)) curl().multi_wakeup(multi);
+  }
   void start(const std::shared_ptr<Transfer>& t);
   std::shared_ptr<Transfer> release(CURL* easy);
   void finish(CURL* easy, CURLcode code);
 };
 
+bool CurlWebClient::Core::open() {
+  // libcurl and its TLS library load here, beside the event thread, which meanwhile draws.
+  std::string why;
+  if (openCurl(why)) {
+    multi = curl().multi_init();
+    if (multi) {
+      opened.store(true, std::memory_order_release);
+      return true;
+    }
+    why = "libcurl could not make its transfer queue";
+  }
+  std::vector<std::shared_ptr<Transfer>> starting;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    failure = why;
+    starting.swap(toStart);
+  }
+  for (const auto& t : starting) post({Finished::What::Error, t, {}, why});
+  return false;
+}
+
 void CurlWebClient::Core::run() {
+  if (!open()) return;
   for (;;) {
     std::vector<std::shared_ptr<Transfer>> starting, aborting;
     {
@@ -137,48 +166,48 @@ void CurlWebClient::Core::run() {
     for (const auto& t : starting)
       if (!t->cancelled) start(t);
     int running = 0;
-    curl_multi_perform(multi, &running);
+    curl().multi_perform(multi, &running);
     int left = 0;
-    while (CURLMsg* m = curl_multi_info_read(multi, &left))
+    while (CURLMsg* m = curl().multi_info_read(multi, &left))
       if (m->msg == CURLMSG_DONE) finish(m->easy_handle, m->data.result);
-    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    curl().multi_poll(multi, nullptr, 0, 1000, nullptr);
   }
   while (!active.empty()) release(active.begin()->first);
 }
 
 void CurlWebClient::Core::start(const std::shared_ptr<Transfer>& t) {
-  CURL* e = curl_easy_init();
+  CURL* e = curl().easy_init();
   if (!e) {
     post({Finished::What::Error, t, {}, "the web client could not start a transfer"});
     return;
   }
   t->easy = e;
-  curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, t->timeoutMs);
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->limit));
-  curl_easy_setopt(e, CURLOPT_USERAGENT, "kalima");
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &writeBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &onProgress);
-  curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+  curl().easy_setopt(e, CURLOPT_URL, t->url.c_str());
+  curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  curl().easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+  curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl().easy_setopt(e, CURLOPT_FAILONERROR, 1L);
+  curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, t->timeoutMs);
+  curl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->limit));
+  curl().easy_setopt(e, CURLOPT_USERAGENT, "kalima");
+  curl().easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
+  curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, &writeBody);
+  curl().easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+  curl().easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+  curl().easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &onProgress);
+  curl().easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
   active[e] = t;
-  curl_multi_add_handle(multi, e);
+  curl().multi_add_handle(multi, e);
 }
 
 std::shared_ptr<Transfer> CurlWebClient::Core::release(CURL* easy) {
   auto it = active.find(easy);
   std::shared_ptr<Transfer> t = it->second;
   active.erase(it);
-  curl_multi_remove_handle(multi, easy);
-  curl_easy_cleanup(easy);
+  curl().multi_remove_handle(multi, easy);
+  curl().easy_cleanup(easy);
   t->easy = nullptr;
   return t;
 }
@@ -194,23 +223,19 @@ void CurlWebClient::Core::finish(CURL* easy, CURLcode code) {
 
 CurlWebClient::CurlWebClient(std::function<void()> wake, WebLimits limits)
     : core_(std::make_shared<Core>()) {
-  static std::once_flag curlReady;
-  std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   core_->wake = std::move(wake);
   core_->limits = limits;
-  core_->multi = curl_multi_init();
-  if (!core_->multi) throw std::runtime_error("libcurl could not make its transfer queue");
-  core_->worker = std::thread([core = core_.get()] { core->run(); });
 }
 
 CurlWebClient::~CurlWebClient() {
+  if (!core_->worker.joinable()) return;
   {
     std::lock_guard<std::mutex> lock(core_->mutex);
     core_->stopping = true;
   }
-  curl_multi_wakeup(core_->multi);
+  core_->wakeWorker();
   core_->worker.join();
-  curl_multi_cleanup(core_->multi);
+  if (core_->multi) curl().multi_cleanup(core_->multi);
   core_->multi = nullptr;
 }
 
@@ -228,7 +253,7 @@ class CurlWebClient::Request : public runtime::WebRequest {
       std::lock_guard<std::mutex> lock(core->mutex);
       core->toAbort.push_back(transfer_);
     }
-    curl_multi_wakeup(core->multi);
+    core->wakeWorker();
   }
 
  private:
@@ -254,11 +279,20 @@ std::shared_ptr<runtime::WebRequest> CurlWebClient::fetch(const std::string& url
     core_->post({Finished::What::Error, t, {}, "only http and https addresses are fetched"});
     return request;
   }
+  std::string failure;
   {
     std::lock_guard<std::mutex> lock(core_->mutex);
-    core_->toStart.push_back(t);
+    failure = core_->failure;
+    if (failure.empty()) core_->toStart.push_back(t);
   }
-  curl_multi_wakeup(core_->multi);
+  if (!failure.empty()) {
+    core_->post({Finished::What::Error, t, {}, failure});
+    return request;
+  }
+  // The worker, and libcurl with it, start with the first request: most runs fetch little,
+  // and the game's first frame need not wait for them.
+  if (!core_->worker.joinable()) core_->worker = std::thread([core = core_.get()] { core->run(); });
+  core_->wakeWorker();
   return request;
 }
 

@@ -24,8 +24,7 @@ struct WebLimits {
 class CurlWebClient : public runtime::WebClient {
  public:
   // `wake` is called from the worker thread whenever deliver() has something to hand over, such
-  // as by pushing an SDL user event. The first client initialises libcurl, so make it on the
-  // main thread.
+  // as by pushing an SDL user event. The worker opens libcurl at the first request.
   explicit CurlWebClient(std::function<void()> wake, WebLimits limits = {});
   ~CurlWebClient() override;
   CurlWebClient(const CurlWebClient&) = delete;
