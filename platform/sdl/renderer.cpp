@@ -22,6 +22,7 @@ struct Renderer::Step {
   Kind kind = Kind::Fill;
   TexturePtr texture;
   SDL_Rect dst{};  // Fill and Copy
+  SDL_Rect src{};  // Copy: the part of the texture; empty for all of it
   SDL_Color color{};
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_FRect turnedDst{};
@@ -35,9 +36,9 @@ struct Renderer::Step {
 
   bool operator==(const Step& o) const {
     return kind == o.kind && texture == o.texture && SDL_RectEquals(&dst, &o.dst) &&
-           std::memcmp(&color, &o.color, sizeof color) == 0 && blend == o.blend &&
-           std::memcmp(&turnedDst, &o.turnedDst, sizeof turnedDst) == 0 && angle == o.angle &&
-           std::memcmp(corners.data(), o.corners.data(), sizeof corners) == 0 &&
+           SDL_RectEquals(&src, &o.src) && std::memcmp(&color, &o.color, sizeof color) == 0 &&
+           blend == o.blend && std::memcmp(&turnedDst, &o.turnedDst, sizeof turnedDst) == 0 &&
+           angle == o.angle && std::memcmp(corners.data(), o.corners.data(), sizeof corners) == 0 &&
            SDL_RectEquals(&clip, &o.clip);
   }
   std::size_t hash() const {
@@ -50,6 +51,7 @@ struct Renderer::Step {
     mix(&kind, sizeof kind);
     mix(&t, sizeof t);
     mix(&dst, sizeof dst);
+    mix(&src, sizeof src);
     mix(&color, sizeof color);
     mix(&angle, sizeof angle);
     mix(&turnedDst, sizeof turnedDst);
@@ -202,7 +204,8 @@ const std::vector<SDL_Rect>& Renderer::draw(runtime::Root& root, const Simulated
 }
 
 void Renderer::dropHidden() {
-  // A step wholly under a later opaque fill never shows: a screen's background hides the stage's.
+  // A step wholly under a later opaque fill or copy never shows: a screen's background hides the
+  // stage's.
   std::vector<SDL_Rect> covers;
   std::vector<bool> hidden(steps_.size(), false);
   for (std::size_t i = steps_.size(); i-- > 0;) {
@@ -213,8 +216,8 @@ void Renderer::dropHidden() {
         hidden[i] = true;
         break;
       }
-    if (!hidden[i] && s.kind == Step::Kind::Fill && s.blend == SDL_BLENDMODE_NONE &&
-        SDL_RectEmpty(&s.clip))
+    if (!hidden[i] && (s.kind == Step::Kind::Fill || s.kind == Step::Kind::Copy) &&
+        s.blend == SDL_BLENDMODE_NONE && SDL_RectEmpty(&s.clip))
       covers.push_back(s.dst);
   }
   std::size_t kept = 0;
@@ -314,17 +317,21 @@ void Renderer::run(const Step& step, const SDL_Rect& area) {
       SDL_RenderFillRect(renderer_, &step.dst);
       return;
     case Step::Kind::Copy:
+      SDL_SetTextureBlendMode(step.texture.get(), step.blend);
       SDL_SetTextureAlphaMod(step.texture.get(), step.color.a);
       SDL_SetTextureColorMod(step.texture.get(), step.color.r, step.color.g, step.color.b);
-      SDL_RenderCopy(renderer_, step.texture.get(), nullptr, &step.dst);
+      SDL_RenderCopy(renderer_, step.texture.get(), SDL_RectEmpty(&step.src) ? nullptr : &step.src,
+                     &step.dst);
       return;
     case Step::Kind::Turned:
+      SDL_SetTextureBlendMode(step.texture.get(), SDL_BLENDMODE_BLEND);
       SDL_SetTextureAlphaMod(step.texture.get(), step.color.a);
       SDL_SetTextureColorMod(step.texture.get(), step.color.r, step.color.g, step.color.b);
       SDL_RenderCopyExF(renderer_, step.texture.get(), nullptr, &step.turnedDst, step.angle,
                         nullptr, SDL_FLIP_NONE);
       return;
     case Step::Kind::Skewed: {
+      SDL_SetTextureBlendMode(step.texture.get(), SDL_BLENDMODE_BLEND);
       SDL_SetTextureAlphaMod(step.texture.get(), 255);
       SDL_SetTextureColorMod(step.texture.get(), 255, 255, 255);
       const int indices[6] = {0, 1, 2, 0, 2, 3};
@@ -422,6 +429,25 @@ void Renderer::listFill(const runtime::Shape& s, const Affine& t, double alpha) 
   listFillRect({x0, y0, x1 - x0, y1 - y0}, {s.fill.r, s.fill.g, s.fill.b, a});
 }
 
+void Renderer::listCopyParts(Step whole, const SDL_Rect& core) {
+  // The core without blending; the band above, the one below, and the two beside it blended.
+  const int w = whole.dst.w, h = whole.dst.h, right = core.x + core.w, bottom = core.y + core.h;
+  const SDL_Rect parts[] = {core,
+                            {0, 0, w, core.y},
+                            {0, bottom, w, h - bottom},
+                            {0, core.y, core.x, core.h},
+                            {right, core.y, w - right, core.h}};
+  for (const SDL_Rect& part : parts) {
+    if (SDL_RectEmpty(&part)) continue;
+    Step step = whole;
+    step.src = part;
+    step.dst = {whole.dst.x + part.x, whole.dst.y + part.y, part.w, part.h};
+    step.reach = step.dst;
+    step.blend = &part == &parts[0] ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    steps_.push_back(std::move(step));
+  }
+}
+
 void Renderer::listFillRect(SDL_Rect rect, SDL_Color color) {
   Step step;
   step.kind = Step::Kind::Fill;
@@ -442,9 +468,11 @@ void Renderer::listShapes(const std::vector<const runtime::Shape*>& shapes, cons
   if (it == layers_.end()) {
     int w = static_cast<int>(std::ceil(box.w * unit)),
         h = static_cast<int>(std::ceil(box.h * unit));
-    it = layers_.emplace(key, toTexture(rasterise(shapes, box, w, h, unit))).first;
+    SDL_Surface* raster = rasterise(shapes, box, w, h, unit);
+    SDL_Rect core = opaqueCore(raster);
+    it = layers_.emplace(key, Layer{toTexture(raster), core}).first;
   }
-  if (it->second) listTexture(it->second, box, t, alpha, 0xFFFFFF);
+  if (it->second.texture) listTexture(it->second.texture, box, t, alpha, 0xFFFFFF, it->second.core);
 }
 
 void Renderer::listPictureShape(const runtime::Shape& s, const Affine& t, double alpha) {
@@ -564,7 +592,7 @@ void Renderer::listGlow(const runtime::Glow& glow, double w, double h, double ra
 }
 
 void Renderer::listTexture(const TexturePtr& texture, Bounds b, const Affine& t, double alpha,
-                           std::uint32_t tint) {
+                           std::uint32_t tint, SDL_Rect core) {
   Uint8 a = byteOf(alpha);
   if (a == 0 || !texture) return;
   Step step;
@@ -583,6 +611,10 @@ void Renderer::listTexture(const TexturePtr& texture, Bounds b, const Affine& t,
                           : SDL_Rect{px(x), px(y), px(x + w) - px(x), px(y + h) - px(y)};
     if (step.dst.w <= 0 || step.dst.h <= 0) return;
     step.reach = step.dst;
+    if (step.exact && a == 255 && tint == 0xFFFFFF && core.w * core.h >= 64 * 64) {
+      listCopyParts(std::move(step), core);
+      return;
+    }
   } else if (std::fabs(t.a - t.d) < 1e-9 && std::fabs(t.b + t.c) < 1e-9) {
     // Turned and scaled alike on both axes, as motions do: SDL's own rotation, which smooths.
     double s = std::hypot(t.a, t.b);

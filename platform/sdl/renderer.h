@@ -66,9 +66,12 @@ class Renderer {
   void listPictureObject(const runtime::PictureObject& p, const Affine& t, double alpha);
   void listGlow(const runtime::Glow& glow, double w, double h, double radius, const Affine& t,
                 double alpha);
+  // `core`: pixels of the texture known to be opaque, copied without blending when they show
+  // as they are.
   void listTexture(const TexturePtr& texture, Bounds local, const Affine& t, double alpha,
-                   std::uint32_t tint);
+                   std::uint32_t tint, SDL_Rect core = {});
   void listFillRect(SDL_Rect rect, SDL_Color color);
+  void listCopyParts(Step whole, const SDL_Rect& core);
   void dropHidden();
   // The rectangles where this frame's steps differ from the last one's.
   std::vector<SDL_Rect> changedAreas() const;
@@ -88,7 +91,11 @@ class Renderer {
   std::vector<Step> steps_, drawn_;
   std::vector<SDL_Rect> areas_;
   SDL_Rect clip_{};  // the clip of the text field being listed; empty for none
-  std::map<std::pair<std::uint64_t, int>, TexturePtr> layers_;
+  struct Layer {
+    TexturePtr texture;
+    SDL_Rect core;
+  };
+  std::map<std::pair<std::uint64_t, int>, Layer> layers_;
   std::map<std::tuple<std::string, int, int>, TexturePtr> pictures_;
   std::set<std::string> missingPictures_;
   std::map<std::tuple<int, int, int, int, bool, int>, TexturePtr> halos_;

@@ -22,5 +22,8 @@ std::uint64_t contentKey(const std::vector<const runtime::Shape*>& shapes);
 // how much of each pixel the shape covers. Null when the size is empty or too large.
 SDL_Surface* rasterise(const std::vector<const runtime::Shape*>& shapes, const Bounds& box,
                        int width, int height, double unit);
+// A wide band of the surface whose pixels are all opaque, through its middle: copied without
+// blending, it costs the window a fraction of a blended copy. Empty when there is none.
+SDL_Rect opaqueCore(const SDL_Surface* surface);
 
 }  // namespace sdl

@@ -3,7 +3,7 @@
 // after a drag, a found word, a hint, the more-hints dialog and a screen switch.
 #include <gtest/gtest.h>
 
-#include "tests/platform/offscreen_stage.h"
+#include "tests/platform/redraw_check.h"
 #include "tests/wordsearch/word_search_test.h"
 #include "wordsearch/more_hints.h"
 
@@ -18,31 +18,13 @@ class PartialRedrawRender : public WordSearchTest, public ::testing::WithParamIn
   void SetUp() override {
     useHeadlessDrivers();
     startGame();
-    stage_ =
-        std::make_unique<OffscreenStage>(game().rt().assets(), GetParam().width, GetParam().height);
-    stage_->draw(root());
+    check_ = std::make_unique<RedrawCheck>(game(), GetParam().width, GetParam().height);
   }
-  // Frames of the game, each drawn as the window draws it; the largest share of the picture that
-  // one of them drew again.
-  double play(int frames) {
-    double most = 0;
-    for (int f = 0; f < frames; ++f) {
-      game().frames(1);
-      most = std::max(most, stage_->drawChanged(root()));
-    }
-    return most;
-  }
-  // How many pixels differ from a whole redraw of the same frame.
+  double play(int frames) { return check_->play(frames); }
   long differFromWholeRedraw(const std::string& name) {
-    std::vector<std::uint32_t> partial = stage_->pixels();
-    stage_->save(name + "_partial");
-    stage_->draw(root());
-    std::vector<std::uint32_t> whole = stage_->pixels();
-    long differ = 0;
-    for (std::size_t i = 0; i < whole.size(); ++i) differ += partial[i] != whole[i];
-    return differ;
+    return check_->differFromWholeRedraw(name);
   }
-  std::unique_ptr<OffscreenStage> stage_;
+  std::unique_ptr<RedrawCheck> check_;
 };
 
 TEST_P(PartialRedrawRender, EveryFrameMatchesAWholeRedraw) {
