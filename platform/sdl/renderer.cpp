@@ -487,11 +487,7 @@ void Renderer::listPictureShape(const runtime::Shape& s, const Affine& t, double
     SDL_Surface* surface = nullptr;
     auto path = assets_->folder() / s.picture;
     if (svg) {
-      std::string bytes = readBytes(path);
-      if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
-        surface = IMG_LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
-      }
+      surface = rasterise(readBytes(path), w, h);
     } else {
       surface = IMG_Load(path.c_str());
     }

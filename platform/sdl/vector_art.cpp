@@ -1,5 +1,7 @@
 #include "platform/sdl/vector_art.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -121,6 +123,14 @@ SDL_Surface* rasterise(const std::vector<const runtime::Shape*>& shapes, const B
       out[px] = (a << 24) | (r << 16) | (g << 8) | b;
     }
   }
+  return surface;
+}
+
+SDL_Surface* rasterise(const std::string& svg, int width, int height) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_RWclose(rw);
   return surface;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "runtime/symbols.h"
@@ -22,6 +23,9 @@ std::uint64_t contentKey(const std::vector<const runtime::Shape*>& shapes);
 // how much of each pixel the shape covers. Null when the size is empty or too large.
 SDL_Surface* rasterise(const std::vector<const runtime::Shape*>& shapes, const Bounds& box,
                        int width, int height, double unit);
+// An SVG document (a picture file) rasterised by nanosvg, in SDL_image, at that pixel size; null
+// on failure.
+SDL_Surface* rasterise(const std::string& svg, int width, int height);
 // A wide band of the surface whose pixels are all opaque, through its middle: copied without
 // blending, it costs the window a fraction of a blended copy. Empty when there is none.
 SDL_Rect opaqueCore(const SDL_Surface* surface);
