@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <exception>
 
 namespace app {
 
@@ -48,6 +49,19 @@ const levels::LevelBook& levelBook() {
 const crossword::StageBook& stageBook() {
   static const crossword::StageBook book = crossword::StageBook::load(stagesFolder());
   return book;
+}
+
+std::jthread loadInBackground() {
+  return std::jthread([] {
+    // A failure here leaves the content unloaded: the caller's own call loads it again and
+    // reports the file.
+    try {
+      assets();
+      levelBook();
+      stageBook();
+    } catch (const std::exception&) {
+    }
+  });
 }
 
 }  // namespace app

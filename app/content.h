@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <thread>
 
 #include "crossword/stage_book.h"
 #include "levels/level_book.h"
@@ -18,5 +19,9 @@ std::filesystem::path stagesFolder();
 const runtime::AssetLibrary& assets();
 const levels::LevelBook& levelBook();
 const crossword::StageBook& stageBook();
+
+// Loads the three on a thread of its own, so that they load while the window starts; the first
+// call of each waits for it. A broken file is reported by that call, on the caller's thread.
+std::jthread loadInBackground();
 
 }  // namespace app

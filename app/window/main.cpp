@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 
+#include "app/content.h"
 #include "app/window/window_game.h"
 #include "platform/sdl/abnormal_end.h"
 #include "platform/sdl/pref_stores.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     options.renderer = *choice;
   }
   try {
+    std::jthread content = app::loadInBackground();
     app::WindowGame game(options);
     game.start();
     game.run();
