@@ -109,9 +109,6 @@ bool Window::pump(int maxWaitMs) {
     bool exposed = exposed_;
     exposed_ = false;
     drawNow(exposed);
-    if (presented_ == 1)
-      runtime_->journal().note("window",
-                               {{"text", "first frame presented"}, {"ms", std::lround(now())}});
   }
   return !done_;
 }
@@ -124,8 +121,12 @@ void Window::drawNow(bool whole) {
     // Only the rectangles drawn go to the screen.
     SDL_RenderFlush(sdlRenderer_);
     SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
+  } else {
+    return;
   }
-  ++presented_;
+  if (presented_++ == 0)
+    runtime_->journal().note("window",
+                             {{"text", "first frame presented"}, {"ms", std::lround(now())}});
 }
 
 void Window::toStage(double& x, double& y) const {
