@@ -25,7 +25,7 @@ class WindowInputTest : public ::testing::Test {
     setenv("HOME", home_.c_str(), 1);
     setenv("XDG_DATA_HOME", "", 1);
     game_ = std::make_unique<app::WindowGame>(
-        sdl::WindowOptions{"kalima", 480, 800, sdl::RendererChoice::Software});
+        sdl::WindowOptions{"kalima", windowWidth(), 800, sdl::RendererChoice::Software});
     game_->start();
     pumpUntil([&] { return game_->root().currentGlobal() == kMainMenu; });
   }
@@ -34,6 +34,8 @@ class WindowInputTest : public ::testing::Test {
     std::filesystem::remove_all(home_);
   }
 
+  // The window's width; the stage is 480 wide, with bars beside it in a wider window.
+  virtual int windowWidth() const { return 480; }
   app::WindowGame& game() { return *game_; }
   // Turns the loop until the condition holds, for at most a few seconds of real time.
   template <class F>
@@ -72,7 +74,7 @@ class WindowInputTest : public ::testing::Test {
     SDL_Event e{};
     e.type = type;
     e.tfinger.fingerId = 7;
-    e.tfinger.x = static_cast<float>(x / 480);
+    e.tfinger.x = static_cast<float>(x / windowWidth());
     e.tfinger.y = static_cast<float>(y / 800);
     SDL_PushEvent(&e);
   }
@@ -101,6 +103,25 @@ TEST(DeviceKeys, KeyboardKeysStandForTheDeviceKeys) {
 
 TEST_F(WindowInputTest, AMouseClickOnTheWordSearchButtonOpensTheLanguageSelect) {
   click(kSearchX, kSearchY);
+  EXPECT_TRUE(pumpUntil([&] { return game().root().currentGlobal() == kLanguageSelect; }));
+}
+
+// 700 pixels wide: the stage stands in the middle, 110 pixels from the window's left edge. The
+// point is near the word-search button's right end, which a point not moved by the bar misses.
+class WideWindowInputTest : public WindowInputTest {
+ protected:
+  int windowWidth() const override { return 700; }
+  static constexpr int kButtonEndX = 110 + 380;
+};
+
+TEST_F(WideWindowInputTest, AClickLandsWhereTheStageIsShownBesideItsBars) {
+  click(kButtonEndX, kSearchY);
+  EXPECT_TRUE(pumpUntil([&] { return game().root().currentGlobal() == kLanguageSelect; }));
+}
+
+TEST_F(WideWindowInputTest, ATouchLandsWhereTheStageIsShownBesideItsBars) {
+  finger(SDL_FINGERDOWN, kButtonEndX, kSearchY);
+  finger(SDL_FINGERUP, kButtonEndX, kSearchY);
   EXPECT_TRUE(pumpUntil([&] { return game().root().currentGlobal() == kLanguageSelect; }));
 }
 
