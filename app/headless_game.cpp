@@ -67,18 +67,16 @@ std::vector<std::string> HeadlessGame::shownNames() const {
   std::vector<std::string> out;
   auto& rt = const_cast<headless::Platform&>(platform_).runtime();
   double w = rt.displayWidth(), h = rt.displayHeight();
-  visit(*root_, [&](const runtime::DisplayObject& o) {
-    if (o.name().empty() || !visibleOnStage(o)) return;
-    Point c = centre(o);
-    if (c.x >= 0 && c.y >= 0 && c.x < w && c.y < h) out.push_back(o.name());
+  visitShown(*root_, [&](const runtime::DisplayObject& o, Point c) {
+    if (!o.name().empty() && c.x >= 0 && c.y >= 0 && c.x < w && c.y < h) out.push_back(o.name());
   });
   return out;
 }
 
 std::vector<int> HeadlessGame::shownCells() const {
   std::vector<int> out;
-  visit(*root_, [&](const runtime::DisplayObject& o) {
-    if (o.symbolName() == "CharacterBox" && visibleOnStage(o))
+  visitShown(*root_, [&](const runtime::DisplayObject& o, Point) {
+    if (o.symbolName() == "CharacterBox")
       out.push_back(static_cast<int>(o.attached("NU").toNumber()));
   });
   return out;

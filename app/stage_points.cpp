@@ -22,13 +22,20 @@ void visit(const runtime::DisplayObject& o, F&& f) {
 
 }  // namespace
 
+void visitShown(const runtime::DisplayObject& top,
+                const std::function<void(const runtime::DisplayObject&, Point)>& f) {
+  visit(top, [&](const runtime::DisplayObject& o) {
+    if (visibleOnStage(o))
+      f(o, Point{o.stageX() + o.boxX() + o.width() / 2, o.stageY() + o.boxY() + o.height() / 2});
+  });
+}
+
 std::optional<Point> centreOfTopmost(
     const runtime::DisplayObject& top,
     const std::function<bool(const runtime::DisplayObject&)>& pick) {
   std::optional<Point> found;
-  visit(top, [&](const runtime::DisplayObject& o) {
-    if (pick(o) && visibleOnStage(o))
-      found = Point{o.stageX() + o.boxX() + o.width() / 2, o.stageY() + o.boxY() + o.height() / 2};
+  visitShown(top, [&](const runtime::DisplayObject& o, Point centre) {
+    if (pick(o)) found = centre;
   });
   return found;
 }

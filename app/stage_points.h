@@ -15,6 +15,10 @@ struct Point {
   double y = 0;
 };
 
+// Every object under `top` that is shown (it and its parents visible), in drawing order, bottom
+// first, with the centre of its box.
+void visitShown(const runtime::DisplayObject& top,
+                const std::function<void(const runtime::DisplayObject&, Point)>& f);
 // The centre of the topmost visible object under `top` that the test picks, if any is shown.
 std::optional<Point> centreOfTopmost(
     const runtime::DisplayObject& top,

@@ -44,7 +44,8 @@ Window::Window(runtime::Runtime& runtime, SimulatedAdverts* adverts, WindowOptio
   window_ = made.window;
   sdlRenderer_ = made.renderer;
   SDL_SetWindowMinimumSize(window_, 240, 400);
-  runtime.journal().note("window", {{"text", "renderer " + rendererName()}, {"why", made.why}});
+  runtime.journal().note("window",
+                         {{"text", "renderer " + rendererName() + " (" + made.why + ")"}});
   // A software renderer draws into the window's own surface, which keeps its pixels.
   software_ = rendererName() == "software";
   renderer_ = std::make_unique<Renderer>(sdlRenderer_, runtime.assets(), software_);

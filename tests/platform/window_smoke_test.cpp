@@ -184,8 +184,7 @@ TEST_F(WindowSmokeTest, TheGameOpensOnTheMainMenuTakesAClickAndQuitsWhenClosed) 
   ASSERT_NE(window, 0u) << "no window named kalima\n" << game.output();
   ASSERT_TRUE(game.waitFor("screen Start/1 (global 2)", 1)) << game.output();
   if (!graphicsCardHere()) {
-    EXPECT_NE(game.output().find(R"("text":"renderer software","why":"no graphics card")"),
-              std::string::npos)
+    EXPECT_NE(game.output().find("window renderer software (no graphics card)"), std::string::npos)
         << game.output();
   }
   // Past the banner's hand-over, so that the two screenshots differ by the switch alone.
@@ -268,9 +267,9 @@ TEST_F(WindowSmokeTest, TheRendererIsForcedByTheCommandLineOrTheEnvironment) {
   const Case cases[] = {
       {{KALIMA_GAME_BINARY, "--renderer", "software"},
        "auto",
-       R"("text":"renderer software","why":"asked for")"},
-      {{KALIMA_GAME_BINARY}, "software", R"("text":"renderer software","why":"asked for")"},
-      {{KALIMA_GAME_BINARY}, "auto", R"("why":"SDL's choice")"},
+       "window renderer software (asked for)"},
+      {{KALIMA_GAME_BINARY}, "software", "window renderer software (asked for)"},
+      {{KALIMA_GAME_BINARY}, "auto", "(SDL's choice)"},
   };
   for (const Case& c : cases) {
     Child game(c.argv, {{"DISPLAY", display_},
