@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "committed_levels.h"
 #include "level_fixture.h"
 #include "tools/levelgen/level_pool.h"
+#include "tools/levelgen/level_set_plan.h"
 #include "tools/levelgen/word_lists.h"
 
 namespace {
@@ -72,6 +76,25 @@ TEST(LevelGenerator, KeptLayoutsKeepEveryRule) {
       EXPECT_TRUE(failures.empty()) << levelfixture::describeAll(failures);
     }
   }
+}
+
+// Levels whose committed records keep every rule come out of the generator unchanged, so that
+// making a few levels anew leaves the others as they are.
+TEST(LevelGenerator, KeepsCommittedRecordsThatKeepEveryRule) {
+  const auto& committed = levelfixture::CommittedLevels::get();
+  const levelcheck::LevelFile* arabic = nullptr;
+  for (const auto& file : committed.files) {
+    if (file.language == Language::Arabic) arabic = &file;
+  }
+  ASSERT_NE(arabic, nullptr);
+  std::ostringstream log;
+  auto plan = levelgen::planLevelSet(Language::Arabic, {wordList(Language::Arabic)},
+                                     levelfixture::targets(), 5, log, {*arabic});
+  EXPECT_TRUE(plan.problems.empty());
+  for (const auto& pool : plan.pools) EXPECT_TRUE(pool.kept) << "level " << pool.brief.level;
+  EXPECT_EQ(levelcheck::levelFileText(
+                levelgen::levelFileOf(plan, Language::Arabic, levelfixture::targets())),
+            levelcheck::levelFileText(*arabic));
 }
 
 struct Plan {

@@ -218,6 +218,11 @@ class Builder {
     }
     random_.shuffle(pins);
     random_.shuffle(crossings);
+    if (recipe_.hintInside > 0 && random_.chance(recipe_.hintInside)) {
+      std::stable_partition(crossings.begin(), crossings.end(), [&](const auto& crossing) {
+        return crossing.second == 0 || isHintTile(crossing.first);
+      });
+    }
     ShapeWish any;
     any.maxBends = std::max(wish.maxBends, ShapeWish{}.maxBends);
     for (auto [tile, index] : pins) {

@@ -10,6 +10,7 @@ namespace levelgen {
 
 void growPool(LevelPool& pool, const levelcheck::LevelTargets& targets, const RecipeOdds& odds,
               std::uint64_t seed, int round, const PoolLimits& limits) {
+  if (pool.kept) return;
   std::size_t goal = pool.candidates.size() + static_cast<std::size_t>(limits.wanted);
   auto language = static_cast<std::uint64_t>(pool.brief.language);
   auto level = static_cast<std::uint64_t>(pool.brief.level);

@@ -16,6 +16,7 @@ struct LevelPool {
   std::vector<Candidate> candidates;
   std::map<std::string, int> refusals;  // why tries failed, most common first when reported
   int tries = 0;
+  bool kept = false;  // the committed record stays: its one candidate is never added to
 };
 
 struct PoolLimits {

@@ -62,6 +62,7 @@ struct LevelRecipe {
   std::vector<RunPlan> runs;
   std::set<Letter> neverShared;     // letters whose tiles lie on one word only
   std::vector<Letter> idleLetters;  // letters safe to leave idle: no word of the level holds them
+  double hintInside = 0;  // chance of trying first the crossings that put a hint tile inside a word
 };
 
 }  // namespace levelgen

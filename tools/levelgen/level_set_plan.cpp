@@ -21,6 +21,24 @@ std::vector<int> sharedLevels(const levelcheck::LevelTargets& targets) {
   return levels;
 }
 
+// The record of the pool's level in the kept files, as the one candidate of its pool, when it
+// still keeps every rule (for a level shared with French, in both languages).
+void keepRecord(LevelPool& pool, const std::vector<levelcheck::LevelFile>& kept,
+                const levelcheck::LevelTargets& targets) {
+  for (const levelcheck::LevelFile& file : kept) {
+    if (file.language != pool.brief.language) continue;
+    const levelcheck::LevelRecord* record = levelcheck::findLevel(file, pool.brief.level);
+    auto grid = record ? levelcheck::gridOf(*record) : std::nullopt;
+    auto hints = record ? levelcheck::hintTilesOf(*record) : std::nullopt;
+    if (!grid || !hints || record->words != pool.brief.words) return;
+    BuiltLevel built{*grid, std::vector<levelcheck::Tile>(hints->begin(), hints->end())};
+    if (auto candidate = judge(pool.brief, built, targets, nullptr)) {
+      pool.candidates.push_back(std::move(*candidate));
+      pool.kept = true;
+    }
+  }
+}
+
 const WordList* listOf(const std::vector<WordList>& lists, Language language) {
   for (const WordList& list : lists) {
     if (list.language == language) return &list;
@@ -92,6 +110,9 @@ void steer(std::vector<RecipeOdds>& odds, const std::vector<LevelPool>& pools, c
         o.shapes.scale([&](const ShapeWish& w) { return w.bends == 0; }, factor);
       } else if (name == "multi" || name == "multiLevels") {
         o.extraTwin = std::clamp(o.extraTwin * factor, 0.02, 0.9);
+      } else if (name == "hintInside" || name == "hintInsideLevels") {
+        double lean = factor > 1 ? std::max(o.hintInside, 0.2) : o.hintInside;
+        o.hintInside = std::clamp(lean * factor, 0.0, 0.9);
       } else if (name == "other" || name == "otherLevels" || name == "copy") {
         o.extraCopy = std::clamp(o.extraCopy * factor, 0.02, 0.9);
       }
@@ -103,7 +124,7 @@ void steer(std::vector<RecipeOdds>& odds, const std::vector<LevelPool>& pools, c
 
 LevelSetPlan planLevelSet(Language language, const std::vector<WordList>& lists,
                           const levelcheck::LevelTargets& targets, std::uint64_t seed,
-                          std::ostream& log) {
+                          std::ostream& log, const std::vector<levelcheck::LevelFile>& kept) {
   LevelSetPlan plan;
   if (language == Language::Arabic) {
     plan.languages = {Language::Arabic};
@@ -141,6 +162,10 @@ LevelSetPlan planLevelSet(Language language, const std::vector<WordList>& lists,
                                   ": the English and French word lists must be the same");
         }
       }
+      keepRecord(pool, kept, targets);
+      if (!kept.empty() && !pool.kept) {
+        log << levelcheck::nameOf(made) << " level " << target.level << " is made anew\n";
+      }
       plan.pools.push_back(std::move(pool));
     }
   }
@@ -153,11 +178,11 @@ LevelSetPlan planLevelSet(Language language, const std::vector<WordList>& lists,
   Random random =
       Random::forParts(seed, {0xC0FFEEULL, static_cast<std::uint64_t>(plan.languages.front())});
   PoolLimits limits;
-  const int rounds = 8;
+  const int rounds = 16;
   for (int round = 0; round < rounds; ++round) {
     growPools(plan.pools, targets, odds, seed, round, limits);
     for (const LevelPool& pool : plan.pools) {
-      if (pool.candidates.size() < 4) {
+      if (!pool.kept && pool.candidates.size() < 4) {
         log << levelcheck::nameOf(pool.brief.language) << " level " << pool.brief.level << ": "
             << pool.candidates.size() << " layouts after " << pool.tries << " tries\n";
       }
@@ -169,7 +194,8 @@ LevelSetPlan planLevelSet(Language language, const std::vector<WordList>& lists,
         << plan.selection.distance << '\n';
     if (plan.selection.distance == 0) break;
     steer(odds, plan.pools, plan.selection.sums, plan.goals, round);
-    limits.wanted = 12;
+    // A few levels made among kept ones have fewer ways to meet the counts: keep widening them.
+    limits.wanted = kept.empty() ? 12 : 24;
   }
   for (const LevelPool& pool : plan.pools) {
     if (!pool.candidates.empty()) continue;

@@ -23,9 +23,10 @@ struct LevelSetPlan {
   std::vector<std::string> problems;  // what kept a level from being made at all
 };
 
+// A level whose record in `kept` still keeps every rule stays as it is; the others are made anew.
 LevelSetPlan planLevelSet(levelcheck::Language language, const std::vector<WordList>& lists,
                           const levelcheck::LevelTargets& targets, std::uint64_t seed,
-                          std::ostream& log);
+                          std::ostream& log, const std::vector<levelcheck::LevelFile>& kept = {});
 
 // The record file of one language from the chosen candidates.
 levelcheck::LevelFile levelFileOf(const LevelSetPlan& plan, levelcheck::Language language,

@@ -10,10 +10,14 @@ namespace {
 
 int usage() {
   std::cerr << "usage: kalima-levelgen --seed N --lang ar|en|fr --out FILE\n"
-               "                      [--words DIR] [--targets TARGETS.json]\n"
+               "                      [--words DIR] [--targets TARGETS.json] [--keep DIR]\n"
+               "                      [--also FILE]\n"
                "Lays the words of tools/levelgen/words/<lang>.json into the 40 level grids of\n"
                "that language. English and French are made together: ten levels are one record\n"
-               "in both, so the same seed gives the same shared records in either file.\n";
+               "in both, so the same seed gives the same shared records in either file.\n"
+               "With --keep, every level whose record in DIR/<lang>.json keeps every rule\n"
+               "stays as it is, and only the others are made anew. --also writes the other\n"
+               "language made with English or French to FILE.\n";
   return 2;
 }
 
@@ -26,6 +30,8 @@ int main(int argc, char** argv) {
   std::filesystem::path out;
   std::filesystem::path words = "tools/levelgen/words";
   std::filesystem::path targetsPath = "levels/data/wordsearch-targets.json";
+  std::filesystem::path keepDir;
+  std::filesystem::path also;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string arg = argv[i];
     std::string value = argv[i + 1];
@@ -44,6 +50,10 @@ int main(int argc, char** argv) {
       words = value;
     } else if (arg == "--targets") {
       targetsPath = value;
+    } else if (arg == "--keep") {
+      keepDir = value;
+    } else if (arg == "--also") {
+      also = value;
     } else {
       return usage();
     }
@@ -53,15 +63,16 @@ int main(int argc, char** argv) {
   try {
     auto targets = levelcheck::LevelTargets::read(targetsPath);
     std::vector<levelgen::WordList> lists;
+    std::vector<levelcheck::LevelFile> kept;
     for (levelcheck::Language each : levelcheck::kLanguages) {
       bool needed = each == *language || (*language != levelcheck::Language::Arabic &&
                                           each != levelcheck::Language::Arabic);
-      if (needed) {
-        lists.push_back(
-            levelgen::readWordList(words / (std::string(levelcheck::codeOf(each)) + ".json")));
-      }
+      if (!needed) continue;
+      std::string file = std::string(levelcheck::codeOf(each)) + ".json";
+      lists.push_back(levelgen::readWordList(words / file));
+      if (!keepDir.empty()) kept.push_back(levelcheck::readLevelFile(keepDir / file));
     }
-    auto plan = levelgen::planLevelSet(*language, lists, targets, seed, std::cerr);
+    auto plan = levelgen::planLevelSet(*language, lists, targets, seed, std::cerr, kept);
     for (const std::string& problem : plan.problems) std::cerr << problem << '\n';
     auto missed = levelgen::missedGoals(plan.selection.sums, plan.goals);
     for (const std::string& miss : missed) std::cerr << "set-wide count missed: " << miss << '\n';
@@ -70,6 +81,7 @@ int main(int argc, char** argv) {
     for (levelcheck::Language made : plan.languages) {
       files.push_back(levelgen::levelFileOf(plan, made, targets));
       if (made == *language) levelcheck::writeLevelFile(out, files.back());
+      if (made != *language && !also.empty()) levelcheck::writeLevelFile(also, files.back());
     }
     auto report = levelcheck::checkFiles(files, targets);
     levelcheck::printFailures(std::cerr, report.failures);

@@ -432,6 +432,7 @@ struct Planner {
     recipe.level = brief.level;
     recipe.words = brief.words;
     recipe.anchors.assign(recipe.words.size(), Anchor{});
+    recipe.hintInside = odds.hintInside;
     planLetters();
     if (!planSharedFirst() || !planThreeWordTile() || !planConditionalThree()) return false;
     if (!french()) {

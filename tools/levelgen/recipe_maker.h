@@ -25,6 +25,7 @@ struct RecipeOdds {
   double shapeWish = 0.85;  // chance that a word is asked for a shape at all
   double extraTwin = 0.3;   // chance of one more word with a second tracing
   double extraCopy = 0.3;   // chance of one more word with a copy of its first letter
+  double hintInside = 0;    // chance that a word crosses first where a hint tile ends inside it
 };
 
 // A recipe drawn at random within what the tables fix; none with a reason when the words cannot

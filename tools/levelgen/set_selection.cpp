@@ -29,6 +29,7 @@ class Selector {
         }
         rows.push_back(std::move(row));
       }
+      if (rows.size() > 1) movable_.push_back(rows_.size());
       rows_.push_back(std::move(rows));
     }
   }
@@ -46,12 +47,12 @@ class Selector {
     }
     descend(current);
     State best = current;
-    for (int r = 0; r < restarts && distance(best) > 0; ++r) {
+    for (int r = 0; r < restarts && distance(best) > 0 && !movable_.empty(); ++r) {
       current = best;
       std::size_t shaken = 2 + random_.below(4);
       for (std::size_t k = 0; k < shaken; ++k) {
-        std::size_t i = random_.below(pools_.size());
-        if (!rows_[i].empty()) set(current, i, static_cast<int>(random_.below(rows_[i].size())));
+        std::size_t i = movable_[random_.below(movable_.size())];
+        set(current, i, static_cast<int>(random_.below(rows_[i].size())));
       }
       descend(current);
       if (distance(current) > 0) pairs(current);
@@ -138,9 +139,9 @@ class Selector {
   // Two levels changed together reach sums that no single change reaches.
   void pairs(State& state) {
     for (int round = 0; round < 60 && distance(state) > 0; ++round) {
-      std::size_t i = random_.below(pools_.size());
-      std::size_t j = random_.below(pools_.size());
-      if (i == j || rows_[i].empty() || rows_[j].empty()) continue;
+      std::size_t i = movable_[random_.below(movable_.size())];
+      std::size_t j = movable_[random_.below(movable_.size())];
+      if (i == j) continue;
       int kept = state.choice[i];
       int base = distance(state);
       int bestDistance = base;
@@ -169,6 +170,8 @@ class Selector {
   const std::vector<SetGoal>& goals_;
   Random& random_;
   std::vector<std::vector<std::vector<int>>> rows_;
+  // Pools with a choice to make: shaking or pairing a pool of one layout (a kept record) is lost.
+  std::vector<std::size_t> movable_;
 };
 
 }  // namespace
