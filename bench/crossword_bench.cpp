@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include "app/headless_game.h"
 
 namespace {
@@ -19,16 +21,20 @@ struct OnStageList {
     root().Arraycharacter.clear();
   }
 
-  // Stage 1's grid with its first run selected and handed to the answer screen.
-  void openAnswerScreen() {
+  // Stage 1's grid, and the centres of its first box and of the box after it in its run.
+  std::pair<app::Point, app::Point> openGrid() {
     root().switchTo(std::string("C1"));
-    const runtime::GraphicPtr& first = root().Arraycharacter.front();
-    std::int32_t cell = runtime::toInt32(first->attached("NU"));
-    auto from = game.cellCentre(cell), to = game.cellCentre(cell + 1);
-    if (!game.cellCentre(cell + 1)) to = game.cellCentre(cell + 10);
-    game.press(*from);
-    game.move(*to);
-    game.release(*to);
+    std::int32_t cell = runtime::toInt32(root().Arraycharacter.front()->attached("NU"));
+    std::int32_t next = game.cellCentre(cell + 1) ? cell + 1 : cell + 10;
+    return {*game.cellCentre(cell), *game.cellCentre(next)};
+  }
+
+  // Stage 1's first run selected and handed to the answer screen.
+  void openAnswerScreen() {
+    auto [from, to] = openGrid();
+    game.press(from);
+    game.move(to);
+    game.release(to);
     game.wait(20);
   }
 
@@ -65,12 +71,10 @@ BENCHMARK(BM_StageGridBuild)->Unit(benchmark::kMicrosecond);
 // Back and forth between two boxes of one run: every move either joins a box or gives it back.
 void BM_SelectionMove(benchmark::State& state) {
   OnStageList list;
-  list.root().switchTo(std::string("C1"));
+  auto [first, second] = list.openGrid();
   app::HeadlessGame& game = list.game;
-  std::int32_t cell = runtime::toInt32(list.root().Arraycharacter.front()->attached("NU"));
-  std::int32_t next = game.cellCentre(cell + 1) ? cell + 1 : cell + 10;
-  const app::Point boxes[] = {*game.cellCentre(next), *game.cellCentre(cell)};
-  game.press(*game.cellCentre(cell));
+  const app::Point boxes[] = {second, first};
+  game.press(first);
   std::size_t k = 0;
   for (auto _ : state) {
     game.move(boxes[k]);

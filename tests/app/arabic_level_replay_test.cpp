@@ -8,15 +8,6 @@ namespace {
 
 using nlohmann::json;
 
-// Finds an object of the display log by instance name, anywhere in the tree.
-const json* find(const json& objects, const std::string& name) {
-  for (const json& o : objects) {
-    if (o["name"] == name) return &o;
-    if (const json* inner = find(o["children"], name)) return inner;
-  }
-  return nullptr;
-}
-
 TEST(ArabicLevelReplayTest, LevelOneIsPlayedStoredAndRemembered) {
   std::string data = ::testing::TempDir() + "/arabic-level-one-stores";
   std::filesystem::remove_all(data);
@@ -45,10 +36,10 @@ TEST(ArabicLevelReplayTest, LevelOneIsPlayedStoredAndRemembered) {
   auto display = again.events("display");
   ASSERT_EQ(display.size(), 1u);
   const json& objects = display[0]["objects"];
-  const json* done = find(objects, "E_1");
-  const json* open = find(objects, "Lock_2");
-  const json* locked = find(objects, "Lock_3");
-  const json* time = find(objects, "TEXT1");
+  const json* done = findShown(objects, "E_1");
+  const json* open = findShown(objects, "Lock_2");
+  const json* locked = findShown(objects, "Lock_3");
+  const json* time = findShown(objects, "TEXT1");
   ASSERT_TRUE(done && open && locked && time);
   EXPECT_EQ((*done)["state"], 2);
   EXPECT_EQ((*open)["state"], 2);

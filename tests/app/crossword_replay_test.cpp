@@ -9,15 +9,6 @@ namespace {
 
 using nlohmann::json;
 
-const json* find(const json& objects, const std::string& name) {
-  for (const json& o : objects) {
-    if (o["name"] == name) return &o;
-    if (!o.contains("children")) continue;
-    if (const json* inner = find(o["children"], name)) return inner;
-  }
-  return nullptr;
-}
-
 int count(const std::vector<std::string>& all, const std::string& one) {
   return static_cast<int>(std::count(all.begin(), all.end(), one));
 }
@@ -54,16 +45,16 @@ void expectStageOneComplete(const ReplayRun& run) {
   const std::vector<json> displays = run.events("display");
   ASSERT_FALSE(displays.empty());
   const json& list = displays.front()["objects"];
-  const json* button = find(list, "Button_P1");
+  const json* button = findShown(list, "Button_P1");
   ASSERT_TRUE(button);
   for (const char* star : {"star_1", "star_2", "star_3"}) {
-    const json* s = find((*button)["children"], star);
+    const json* s = findShown((*button)["children"], star);
     ASSERT_TRUE(s) << star;
     EXPECT_EQ((*s)["state"], 2) << star;
   }
-  EXPECT_EQ((*find(list, "E_1"))["state"], 2);
-  EXPECT_EQ((*find(list, "Lock_2"))["state"], 2);
-  EXPECT_EQ((*find(list, "Lock_3"))["state"], 1);
+  EXPECT_EQ((*findShown(list, "E_1"))["state"], 2);
+  EXPECT_EQ((*findShown(list, "Lock_2"))["state"], 2);
+  EXPECT_EQ((*findShown(list, "Lock_3"))["state"], 1);
 }
 
 TEST(CrosswordReplayTest, StageOneIsPlayedToItsEndStoredAndRemembered) {
@@ -94,7 +85,7 @@ TEST(CrosswordReplayTest, StageOneIsPlayedToItsEndStoredAndRemembered) {
     ++boxes;
     EXPECT_EQ(o["state"], 3) << "solved, with its letter";
     ASSERT_TRUE(o.contains("children"));
-    const json* text = find(o["children"], "TEXT");
+    const json* text = findShown(o["children"], "TEXT");
     ASSERT_TRUE(text);
     EXPECT_NE(text->value("text", ""), "");
   }

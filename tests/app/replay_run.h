@@ -58,3 +58,13 @@ struct ReplayRun {
     return out;
   }
 };
+
+// Finds an object of a display log by instance name, anywhere in the tree.
+inline const nlohmann::json* findShown(const nlohmann::json& objects, const std::string& name) {
+  for (const nlohmann::json& o : objects) {
+    if (o["name"] == name) return &o;
+    if (!o.contains("children")) continue;
+    if (const nlohmann::json* inner = findShown(o["children"], name)) return inner;
+  }
+  return nullptr;
+}
