@@ -4,7 +4,7 @@
 
 #include "platform/sdl/adverts.h"
 #include "platform/sdl/libraries.h"
-#include "platform/sdl/mixer_sound.h"
+#include "platform/sdl/sound_player.h"
 #include "platform/sdl/trace_log.h"
 #include "platform/sdl/url_browser.h"
 #include "platform/sdl/web_client.h"
@@ -34,7 +34,7 @@ class WindowGame {
  private:
   sdl::Libraries libraries_;
   sdl::TraceLog log_;
-  sdl::MixerSound sound_;
+  sdl::SoundPlayer sound_;
   std::unique_ptr<runtime::StoreBackend> stores_;
   sdl::UrlBrowser browser_;
   sdl::CurlWebClient web_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/sdl/adverts.h"
@@ -65,19 +66,24 @@ double Window::now() const {
 }
 
 void Window::run() {
-  while (pump(1000)) {
+  while (pump()) {
   }
 }
 
 bool Window::pump(int maxWaitMs) {
   if (done_) return false;
   double t = now();
-  double wait = maxWaitMs;
+  // With nothing due, the window sleeps until an event comes: input, or a wake from the web
+  // worker.
+  double wait = maxWaitMs < 0 ? std::numeric_limits<double>::infinity() : maxWaitMs;
   if (runtime_->wantsFrames()) wait = std::min(wait, framing_ ? nextFrame_ - t : 0.0);
   if (auto due = runtime_->scheduler().nextDue()) wait = std::min(wait, *due - t);
   if (dirty_) wait = 0;
   SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(std::max(wait, 0.0))))) {
+  bool woken = std::isinf(wait) ? SDL_WaitEvent(&e) == 1
+                                : SDL_WaitEventTimeout(
+                                      &e, static_cast<int>(std::ceil(std::max(wait, 0.0)))) == 1;
+  if (woken) {
     // The clock first: a timer that a handler starts counts from the moment of the event.
     catchUp();
     handle(e);

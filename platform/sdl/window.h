@@ -47,9 +47,10 @@ class Window {
 
   // Runs until the window is closed or the game quits.
   void run();
-  // One turn of the loop: waits at most maxWaitMs for an event or for what is due next, handles
-  // all that is due, and draws if anything changed. False once the window is done.
-  bool pump(int maxWaitMs);
+  // One turn of the loop: waits at most maxWaitMs (without a limit when negative) for an event
+  // or for what is due next, handles all that is due, and draws if anything changed. False once
+  // the window is done.
+  bool pump(int maxWaitMs = -1);
 
   // Draws and presents at once: the whole stage, or only what changed since the last frame.
   void drawNow(bool whole);
