@@ -1,33 +1,41 @@
 #include "platform/sdl/web_client.h"
 
-#include "platform/sdl/curl_library.h"
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
-#include <stdexcept>
+#include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "platform/sdl/fetch/frames.h"
+#include "platform/sdl/fetcher_process.h"
 #include "platform/sdl/picture.h"
 
 namespace sdl {
 
 namespace {
 
-struct Finished;
+using Clock = std::chrono::steady_clock;
 
-struct Transfer : std::enable_shared_from_this<Transfer> {
+struct Transfer {
   std::uint64_t id = 0;
   std::string url;
   runtime::WebKind kind = runtime::WebKind::Text;
   std::size_t limit = 0;
   long timeoutMs = 0;
   bool wantsProgress = false;
-  // How the worker hands a progress report over.
-  std::function<void(Finished)> report;
 
   // Both threads.
   std::atomic<bool> cancelled{false};
@@ -35,72 +43,44 @@ struct Transfer : std::enable_shared_from_this<Transfer> {
   std::atomic<std::uint64_t> total{0};
   std::atomic<std::uint64_t> lastDelivered{0};
   std::atomic<bool> progressQueued{false};
-
-  // The worker's alone.
-  CURL* easy = nullptr;
-  std::string body;
-  bool tooLarge = false;
-  char error[CURL_ERROR_SIZE] = {};
 };
 
 struct Finished {
-  enum class What { Progress, Complete, Error };
+  enum class What { Progress, Complete, Error, Note };
   What what = What::Error;
-  std::shared_ptr<Transfer> transfer;
+  std::shared_ptr<Transfer> transfer;  // none for a note
   std::string body;
-  std::string why;
+  std::string why;  // an error's reason, a note's text
 };
 
-std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user) {
-  auto* t = static_cast<Transfer*>(user);
-  std::size_t bytes = size * count;
-  if (t->cancelled) return 0;
-  if (t->body.size() + bytes > t->limit) {
-    t->tooLarge = true;
-    return 0;
-  }
-  t->body.append(data, bytes);
-  return bytes;
-}
-
-int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
-  auto* t = static_cast<Transfer*>(user);
-  if (t->cancelled) return 1;
-  if (total > 0 && static_cast<std::uint64_t>(total) > t->limit) {
-    t->tooLarge = true;
-    return 1;
-  }
-  t->received = static_cast<std::uint64_t>(now);
-  t->total = static_cast<std::uint64_t>(total);
-  // One report waits at a time, and it reads the latest figures when it is delivered.
-  if (t->wantsProgress && now > 0 && t->received != t->lastDelivered &&
-      !t->progressQueued.exchange(true))
-    t->report({Finished::What::Progress, t->shared_from_this(), {}, {}});
-  return 0;
-}
-
-std::string whyFailed(CURLcode code, const Transfer& t) {
-  if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
-    return "the answer is larger than " + std::to_string(t.limit) + " bytes";
-  if (code == CURLE_OPERATION_TIMEDOUT)
-    return "no whole answer within " + std::to_string(t.timeoutMs) + " ms";
-  if (code == CURLE_UNSUPPORTED_PROTOCOL) return "only http and https addresses are fetched";
-  if (t.error[0]) return t.error;
-  return curl().easy_strerror(code);
-}
+// One fetcher process as the keeper sees it.
+struct Run {
+  explicit Run(std::size_t largestAnswer)
+      : answers({fetch::kProgress, fetch::kDone, fetch::kFailed, fetch::kPeak}, largestAnswer),
+        buffer(64 * 1024) {}
+  FetcherProcess process;
+  fetch::FrameReader answers;
+  std::vector<char> buffer;
+  std::string outgoing;      // frames not yet sent
+  bool inputEnded = false;   // nothing more is sent to it
+  bool outputEnded = false;  // nothing more is read from it
+  bool exited = false;
+  std::string how;     // how it exited, once reaped
+  std::string broken;  // why what it says is no longer read
+  std::optional<std::uint64_t> peakKib;
+};
 
 }  // namespace
 
 struct CurlWebClient::Core {
   std::function<void()> wake;
   WebLimits limits;
-  CURLM* multi = nullptr;  // made by the worker before `opened` is set
-  std::atomic<bool> opened{false};
-  std::thread worker;
+  WebFetcher fetcher;
+  int wakeFd = -1;  // the event thread's word to the keeper
+  std::thread keeper;
 
-  std::mutex mutex;  // guards the five below
+  std::mutex mutex;  // guards the four below
   bool stopping = false;
-  std::string failure;  // why libcurl could not be opened
   std::vector<std::shared_ptr<Transfer>> toStart;
   std::vector<std::shared_ptr<Transfer>> toAbort;
   std::deque<Finished> finished;
@@ -109,8 +89,11 @@ struct CurlWebClient::Core {
   std::map<std::uint64_t, runtime::WebCallbacks> callbacks;
   std::uint64_t nextId = 1;
 
-  // The worker's alone.
-  std::map<CURL*, std::shared_ptr<Transfer>> active;
+  // The keeper's alone.
+  std::deque<std::shared_ptr<Transfer>> waiting;            // for the next fetcher
+  std::map<std::uint64_t, std::shared_ptr<Transfer>> sent;  // under way in this one
+  std::unique_ptr<Run> run;
+  std::optional<Clock::time_point> idleSince;
 
   void post(Finished f) {
     {
@@ -119,124 +102,224 @@ struct CurlWebClient::Core {
     }
     wake();
   }
-  // Opens libcurl, then runs the transfers until stopped.
-  void run();
-  bool open();
-  void wakeWorker() {
-    if (opened.load(std::memory_order_acquire)) curl().multi_wakeup(multi);
+  void note(std::string text) { post({Finished::What::Note, nullptr, {}, std::move(text)}); }
+  bool startKeeper(std::string& why);
+  void wakeKeeper() {
+    if (wakeFd < 0) return;
+    std::uint64_t one = 1;
+    [[maybe_unused]] ssize_t n = ::write(wakeFd, &one, sizeof one);
   }
-  void start(const std::shared_ptr<Transfer>& t);
-  std::shared_ptr<Transfer> release(CURL* easy);
-  void finish(CURL* easy, CURLcode code);
+
+  // The keeper: starts a fetcher when requests wait, sends them, reads what comes back, ends the
+  // fetcher once it has been idle long enough and reaps it. It sleeps on the fetcher's socket,
+  // its end and the event thread's word, and on a timer only while a fetcher idles.
+  void keep();
+  bool takeRequests();
+  void startFetcher();
+  void sendWaiting();
+  int idleTimeout();
+  void flush();
+  void receive();
+  void answer(fetch::Frame f);
+  void conclude();
 };
 
-bool CurlWebClient::Core::open() {
-  // libcurl and its TLS library load here, beside the event thread, which meanwhile draws.
-  std::string why;
-  if (openCurl(why)) {
-    multi = curl().multi_init();
-    if (multi) {
-      opened.store(true, std::memory_order_release);
-      return true;
-    }
-    why = "libcurl could not make its transfer queue";
+bool CurlWebClient::Core::startKeeper(std::string& why) {
+  wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (wakeFd < 0) {
+    why = "the web client cannot start: " + std::system_category().message(errno);
+    return false;
   }
-  std::vector<std::shared_ptr<Transfer>> starting;
+  try {
+    keeper = std::thread([this] { keep(); });
+  } catch (const std::system_error& e) {
+    ::close(wakeFd);
+    wakeFd = -1;
+    why = std::string("the web client cannot start: ") + e.what();
+    return false;
+  }
+  return true;
+}
+
+void CurlWebClient::Core::keep() {
+  while (takeRequests()) {
+    if (!waiting.empty() && !run) startFetcher();
+    if (run && !run->inputEnded) sendWaiting();
+    int timeout = idleTimeout();
+    std::array<pollfd, 3> fds{};
+    nfds_t count = 0;
+    fds[count++] = {wakeFd, POLLIN, 0};
+    pollfd* socket = nullptr;
+    pollfd* exit = nullptr;
+    if (run && !run->outputEnded) {
+      bool sending = !run->outgoing.empty() && !run->inputEnded;
+      socket = &fds[count];
+      fds[count++] = {run->process.socket(), static_cast<short>(POLLIN | (sending ? POLLOUT : 0)),
+                      0};
+    }
+    if (run && !run->exited) {
+      exit = &fds[count];
+      fds[count++] = {run->process.exitFd(), POLLIN, 0};
+    }
+    if (::poll(fds.data(), count, timeout) < 0) continue;
+    if (fds[0].revents) {
+      std::uint64_t words = 0;
+      [[maybe_unused]] ssize_t n = ::read(wakeFd, &words, sizeof words);
+    }
+    if (socket && (socket->revents & POLLOUT)) flush();
+    if (socket && (socket->revents & (POLLIN | POLLHUP | POLLERR))) receive();
+    if (exit && exit->revents) {
+      run->exited = true;
+      run->how = run->process.reap();
+    }
+    if (run && run->exited && run->outputEnded) conclude();
+  }
+  run.reset();  // a fetcher still running is killed: the game does not wait for its transfers
+}
+
+bool CurlWebClient::Core::takeRequests() {
+  std::vector<std::shared_ptr<Transfer>> starting, aborting;
   {
     std::lock_guard<std::mutex> lock(mutex);
-    failure = why;
+    if (stopping) return false;
     starting.swap(toStart);
+    aborting.swap(toAbort);
   }
-  for (const auto& t : starting) post({Finished::What::Error, t, {}, why});
-  return false;
+  for (const auto& t : aborting)
+    if (sent.erase(t->id) && run && !run->inputEnded)
+      run->outgoing += fetch::encode(fetch::kCancel, {t->id});
+  waiting.insert(waiting.end(), starting.begin(), starting.end());
+  std::erase_if(waiting, [](const auto& t) { return t->cancelled.load(); });
+  return true;
 }
 
-void CurlWebClient::Core::run() {
-  if (!open()) return;
-  for (;;) {
-    std::vector<std::shared_ptr<Transfer>> starting, aborting;
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      if (stopping) break;
-      starting.swap(toStart);
-      aborting.swap(toAbort);
-    }
-    for (const auto& t : aborting)
-      if (t->easy) release(t->easy);
-    for (const auto& t : starting)
-      if (!t->cancelled) start(t);
-    int running = 0;
-    curl().multi_perform(multi, &running);
-    int left = 0;
-    while (CURLMsg* m = curl().multi_info_read(multi, &left))
-      if (m->msg == CURLMSG_DONE) finish(m->easy_handle, m->data.result);
-    curl().multi_poll(multi, nullptr, 0, 1000, nullptr);
-  }
-  while (!active.empty()) release(active.begin()->first);
+void CurlWebClient::Core::startFetcher() {
+  run = std::make_unique<Run>(std::max(limits.textBytes, limits.imageBytes));
+  std::string why;
+  if (run->process.start(fetcher.path.empty() ? fetcherBesideGame() : fetcher.path, why)) return;
+  run.reset();
+  note(why);
+  for (const auto& t : waiting) post({Finished::What::Error, t, {}, why});
+  waiting.clear();
 }
 
-void CurlWebClient::Core::start(const std::shared_ptr<Transfer>& t) {
-  CURL* e = curl().easy_init();
-  if (!e) {
-    post({Finished::What::Error, t, {}, "the web client could not start a transfer"});
+void CurlWebClient::Core::sendWaiting() {
+  for (const auto& t : waiting) {
+    sent[t->id] = t;
+    run->outgoing += fetch::encode(
+        fetch::kGet, {t->id, t->limit, static_cast<std::uint64_t>(t->timeoutMs), t->wantsProgress},
+        t->url);
+  }
+  waiting.clear();
+}
+
+int CurlWebClient::Core::idleTimeout() {
+  if (!run || run->inputEnded || !sent.empty() || !waiting.empty()) {
+    idleSince.reset();
+    return -1;
+  }
+  Clock::time_point now = Clock::now();
+  if (!idleSince) idleSince = now;
+  auto left = std::chrono::ceil<std::chrono::milliseconds>(
+      *idleSince + std::chrono::milliseconds(fetcher.idleMs) - now);
+  if (left.count() > 0) return static_cast<int>(left.count());
+  // What is still to be sent only cancels transfers, which its end abandons anyway.
+  run->process.endInput();
+  run->inputEnded = true;
+  run->outgoing.clear();
+  idleSince.reset();
+  return -1;
+}
+
+void CurlWebClient::Core::flush() {
+  ssize_t n = ::send(run->process.socket(), run->outgoing.data(), run->outgoing.size(),
+                     MSG_NOSIGNAL | MSG_DONTWAIT);
+  if (n > 0) {
+    run->outgoing.erase(0, static_cast<std::size_t>(n));
+  } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+    // It reads no more: its end, which is near, says what became of it.
+    run->inputEnded = true;
+    run->outgoing.clear();
+  }
+}
+
+void CurlWebClient::Core::receive() {
+  ssize_t n = ::recv(run->process.socket(), run->buffer.data(), run->buffer.size(), MSG_DONTWAIT);
+  if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+  if (n > 0) {
+    run->answers.add(run->buffer.data(), static_cast<std::size_t>(n));
+    while (std::optional<fetch::Frame> f = run->answers.next()) answer(std::move(*f));
+    if (!run->answers.broken()) return;
+    // A fetcher that says nonsense is taken for dead.
+    run->broken = "it sent a malformed frame: " + run->answers.why();
+  }
+  // The fetcher's output ends with it; one that lingers without it is of no more use. Killing
+  // it changes nothing of an end under way, which its exit status tells.
+  run->outputEnded = true;
+  run->inputEnded = true;
+  run->outgoing.clear();
+  run->process.kill();
+}
+
+void CurlWebClient::Core::answer(fetch::Frame f) {
+  if (f.kind == fetch::kPeak.name) {
+    run->peakKib = f.numbers[0];
     return;
   }
-  t->easy = e;
-  curl().easy_setopt(e, CURLOPT_URL, t->url.c_str());
-  curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl().easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-  curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl().easy_setopt(e, CURLOPT_FAILONERROR, 1L);
-  curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, t->timeoutMs);
-  curl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->limit));
-  curl().easy_setopt(e, CURLOPT_USERAGENT, "kalima");
-  curl().easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
-  curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, &writeBody);
-  curl().easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-  curl().easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-  curl().easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &onProgress);
-  curl().easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
-  active[e] = t;
-  curl().multi_add_handle(multi, e);
-}
-
-std::shared_ptr<Transfer> CurlWebClient::Core::release(CURL* easy) {
-  auto it = active.find(easy);
+  auto it = sent.find(f.numbers[0]);
+  if (it == sent.end()) return;  // cancelled meanwhile
   std::shared_ptr<Transfer> t = it->second;
-  active.erase(it);
-  curl().multi_remove_handle(multi, easy);
-  curl().easy_cleanup(easy);
-  t->easy = nullptr;
-  return t;
-}
-
-void CurlWebClient::Core::finish(CURL* easy, CURLcode code) {
-  std::shared_ptr<Transfer> t = release(easy);
-  if (t->cancelled) return;
-  if (code == CURLE_OK)
-    post({Finished::What::Complete, t, std::move(t->body), {}});
+  if (f.kind == fetch::kProgress.name) {
+    t->received = f.numbers[1];
+    t->total = f.numbers[2];
+    // One report waits at a time, and it reads the latest figures when it is delivered.
+    if (t->wantsProgress && t->received != t->lastDelivered && !t->progressQueued.exchange(true))
+      post({Finished::What::Progress, t, {}, {}});
+    return;
+  }
+  sent.erase(it);
+  if (f.kind == fetch::kDone.name)
+    post({Finished::What::Complete, t, std::move(f.body), {}});
   else
-    post({Finished::What::Error, t, {}, whyFailed(code, *t)});
+    post({Finished::What::Error, t, {}, std::move(f.body)});
 }
 
-CurlWebClient::CurlWebClient(std::function<void()> wake, WebLimits limits)
+void CurlWebClient::Core::conclude() {
+  // A request cancelled while its end came is not under way: the keeper may not have heard yet.
+  std::erase_if(sent, [](const auto& entry) { return entry.second->cancelled.load(); });
+  if (run->peakKib && run->broken.empty() && sent.empty()) {
+    note("the web fetcher ended; its peak was " + std::to_string(*run->peakKib) + " KiB");
+  } else {
+    std::string how = run->broken.empty() ? run->how : run->broken;
+    std::string text = "the web fetcher stopped";
+    if (!sent.empty())
+      text += " with " + std::to_string(sent.size()) +
+              (sent.size() == 1 ? " transfer" : " transfers") + " under way";
+    note(text + ": " + how);
+    for (const auto& [id, t] : sent)
+      post({Finished::What::Error, t, {}, "the web fetcher stopped: " + how});
+    sent.clear();
+  }
+  run.reset();
+  idleSince.reset();
+}
+
+CurlWebClient::CurlWebClient(std::function<void()> wake, WebLimits limits, WebFetcher fetcher)
     : core_(std::make_shared<Core>()) {
   core_->wake = std::move(wake);
   core_->limits = limits;
+  core_->fetcher = std::move(fetcher);
 }
 
 CurlWebClient::~CurlWebClient() {
-  if (!core_->worker.joinable()) return;
+  if (!core_->keeper.joinable()) return;
   {
     std::lock_guard<std::mutex> lock(core_->mutex);
     core_->stopping = true;
   }
-  core_->wakeWorker();
-  core_->worker.join();
-  if (core_->multi) curl().multi_cleanup(core_->multi);
-  core_->multi = nullptr;
+  core_->wakeKeeper();
+  core_->keeper.join();
+  ::close(core_->wakeFd);
 }
 
 class CurlWebClient::Request : public runtime::WebRequest {
@@ -253,7 +336,7 @@ class CurlWebClient::Request : public runtime::WebRequest {
       std::lock_guard<std::mutex> lock(core->mutex);
       core->toAbort.push_back(transfer_);
     }
-    core->wakeWorker();
+    core->wakeKeeper();
   }
 
  private:
@@ -271,28 +354,24 @@ std::shared_ptr<runtime::WebRequest> CurlWebClient::fetch(const std::string& url
   t->limit = kind == runtime::WebKind::Image ? core_->limits.imageBytes : core_->limits.textBytes;
   t->timeoutMs = core_->limits.timeoutMs;
   t->wantsProgress = static_cast<bool>(callbacks.progress);
-  t->report = [core = core_.get()](Finished f) { core->post(std::move(f)); };
   core_->callbacks[t->id] = std::move(callbacks);
   auto request = std::make_shared<Request>(t, core_);
-  if (!runtime::isWebAddress(url)) {
-    // Refused here, and still answered later, as every request is.
-    core_->post({Finished::What::Error, t, {}, "only http and https addresses are fetched"});
+  // Refused here, and still answered later, as every request is.
+  std::string refusal;
+  if (!runtime::isWebAddress(url)) refusal = "only http and https addresses are fetched";
+  // The keeper, and the fetcher with it, start with the first request: most runs fetch little,
+  // and the game's first frame need not wait for them.
+  else if (!core_->keeper.joinable())
+    core_->startKeeper(refusal);
+  if (!refusal.empty()) {
+    core_->post({Finished::What::Error, t, {}, refusal});
     return request;
   }
-  std::string failure;
   {
     std::lock_guard<std::mutex> lock(core_->mutex);
-    failure = core_->failure;
-    if (failure.empty()) core_->toStart.push_back(t);
+    core_->toStart.push_back(t);
   }
-  if (!failure.empty()) {
-    core_->post({Finished::What::Error, t, {}, failure});
-    return request;
-  }
-  // The worker, and libcurl with it, start with the first request: most runs fetch little,
-  // and the game's first frame need not wait for them.
-  if (!core_->worker.joinable()) core_->worker = std::thread([core = core_.get()] { core->run(); });
-  core_->wakeWorker();
+  core_->wakeKeeper();
   return request;
 }
 
@@ -303,6 +382,10 @@ void CurlWebClient::deliver(runtime::Runtime& runtime) {
     batch.swap(core_->finished);
   }
   for (Finished& f : batch) {
+    if (f.what == Finished::What::Note) {
+      runtime.journal().note("platform", {{"text", f.why}});
+      continue;
+    }
     std::shared_ptr<Transfer> t = f.transfer;
     auto entry = core_->callbacks.find(t->id);
     if (entry == core_->callbacks.end()) continue;  // cancelled

@@ -16,16 +16,28 @@ struct WebLimits {
   std::size_t imageBytes = 4 * 1024 * 1024;
 };
 
-// Fetches texts and pictures with libcurl on one worker thread. The worker never runs game code:
-// it queues what it finished and calls `wake`, and the event loop then calls deliver(), which
-// posts progress, completion and failure to the runtime, on the event thread, in order. Only
-// http and https are fetched, redirects included; a body over its size limit, a transfer over
-// the time limit and a picture that cannot be decoded are failures.
+// Where the web fetcher is, and how long it stays once nothing is under way.
+struct WebFetcher {
+  std::string path;  // empty: kalima-fetch beside the game's own binary
+  int idleMs = 5000;
+};
+
+// Fetches texts and pictures through the web fetcher kalima-fetch, a process of its own, so that
+// libcurl and its TLS library never load into the game. The fetcher starts at the first request
+// and ends once nothing has been under way for a while; the next request starts it again. One
+// keeper thread writes the requests to it and reads what comes back. The keeper never runs game
+// code: it queues what it finished and calls `wake`, and the event loop then calls deliver(),
+// which posts progress, completion and failure to the runtime, on the event thread, in order,
+// and says in the runtime's journal how each fetcher ended. Only http and https are fetched,
+// redirects included; a body over its size limit, a transfer over the time limit and a picture
+// that cannot be decoded are failures, as are the requests under way when the fetcher cannot be
+// started or stops.
 class CurlWebClient : public runtime::WebClient {
  public:
-  // `wake` is called from the worker thread whenever deliver() has something to hand over, such
-  // as by pushing an SDL user event. The worker opens libcurl at the first request.
-  explicit CurlWebClient(std::function<void()> wake, WebLimits limits = {});
+  // `wake` is called from the keeper thread whenever deliver() has something to hand over, such
+  // as by pushing an SDL user event. The keeper starts with the first request.
+  explicit CurlWebClient(std::function<void()> wake, WebLimits limits = {},
+                         WebFetcher fetcher = {});
   ~CurlWebClient() override;
   CurlWebClient(const CurlWebClient&) = delete;
   CurlWebClient& operator=(const CurlWebClient&) = delete;
@@ -33,7 +45,7 @@ class CurlWebClient : public runtime::WebClient {
   std::shared_ptr<runtime::WebRequest> fetch(const std::string& url, runtime::WebKind kind,
                                              runtime::WebCallbacks callbacks) override;
 
-  // On the event thread: posts what the worker has finished to the runtime's queue.
+  // On the event thread: posts what the keeper has finished to the runtime's queue.
   void deliver(runtime::Runtime& runtime);
 
  private:

@@ -55,7 +55,8 @@ class ToLocalServer : public runtime::WebClient {
   sdl::CurlWebClient* client_;
 };
 
-// The real game on a runtime whose web is libcurl against a server on this machine.
+// The real game on a runtime whose web is the window's, through its fetcher, against a server on
+// this machine.
 class ExitPanelWebTest : public ::testing::Test {
  protected:
   void startGame() {
@@ -81,7 +82,7 @@ class ExitPanelWebTest : public ::testing::Test {
     rt_.release(x, y);
   }
 
-  // The window's loop for the web: woken by the worker, it hands over and runs what is due. Every
+  // The window's loop for the web: woken by the keeper, it hands over and runs what is due. Every
   // status line the panel shows on the way is kept.
   bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds most = 10s) {
     auto end = std::chrono::steady_clock::now() + most;
@@ -104,7 +105,7 @@ class ExitPanelWebTest : public ::testing::Test {
 
   LocalServer server_;
   Waker waker_;
-  sdl::CurlWebClient curl_{waker_.wake()};
+  sdl::CurlWebClient curl_{waker_.wake(), {}, {KALIMA_FETCHER}};
   ToLocalServer web_{server_, curl_};
   headless::Recorder recorder_{[] { return 0.0; }};
   headless::Browser browser_{recorder_};

@@ -2,19 +2,54 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/sdl/picture.h"
+#include "platform/sdl/trace_log.h"
 #include "tests/platform/local_web.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using runtime::WebKind;
+
+// The lines the web client adds to the game's log.
+class Notes : public runtime::Journal {
+ public:
+  void note(std::string_view ev, nlohmann::json fields) override {
+    lines.push_back(sdl::TraceLog::line(ev, fields));
+  }
+  int count(const std::string& part) const {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.find(part) != std::string::npos;
+    }));
+  }
+  std::vector<std::string> lines;
+};
+
+// The fetchers this test has started that are not reaped yet.
+std::vector<pid_t> fetchersRunning() {
+  std::vector<pid_t> found;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream children(task.path() / "children");
+    pid_t pid = 0;
+    while (children >> pid) {
+      std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+      std::string name;
+      if (comm >> name && name == "kalima-fetch") found.push_back(pid);
+    }
+  }
+  return found;
+}
 
 struct Outcome {
   std::vector<std::pair<std::uint64_t, std::uint64_t>> progress;
@@ -26,8 +61,8 @@ struct Outcome {
 
 class WebClientTest : public ::testing::Test {
  protected:
-  void makeClient(sdl::WebLimits limits = {}) {
-    client_ = std::make_unique<sdl::CurlWebClient>(waker_.wake(), limits);
+  void makeClient(sdl::WebLimits limits = {}, sdl::WebFetcher fetcher = {KALIMA_FETCHER}) {
+    client_ = std::make_unique<sdl::CurlWebClient>(waker_.wake(), limits, std::move(fetcher));
   }
   void SetUp() override { makeClient(); }
 
@@ -49,7 +84,7 @@ class WebClientTest : public ::testing::Test {
     return o;
   }
 
-  // The event loop of the window, as far as the web goes: woken by the worker, it hands the
+  // The event loop of the window, as far as the web goes: woken by the keeper, it hands the
   // finished work to the runtime and runs what is due.
   void pumpOnce() {
     waker_.waitFor(20ms);
@@ -71,7 +106,9 @@ class WebClientTest : public ::testing::Test {
 
   LocalServer server_;
   runtime::AssetLibrary assets_;
-  runtime::Runtime rt_{assets_, runtime::Services{}, 1};
+  Notes notes_;
+  runtime::Runtime rt_{
+      assets_, runtime::Services{&notes_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}, 1};
   Waker waker_;
   std::unique_ptr<sdl::CurlWebClient> client_;
   std::deque<Outcome> outcomes_;
@@ -220,6 +257,129 @@ TEST_F(WebClientTest, TheClientCanGoWhileTransfersAreUnderWay) {
   for (const auto& request : requests_) request->cancel();
   rt_.scheduler().runUntil(rt_.now());
   EXPECT_EQ(o.answers, 0);
+}
+
+TEST_F(WebClientTest,
+       OneFetcherServesSeveralRequestsAndEndsOnceIdleAndTheNextRequestStartsAnother) {
+  makeClient({}, {.path = KALIMA_FETCHER, .idleMs = 50});
+  for (const char* path : {"/one", "/two", "/three"})
+    server_.serve(path, LocalServer::Answer(std::string(16 * 1024, path[1])).inChunks(1024, 30));
+  Outcome& one = fetch(server_.url("/one"));
+  Outcome& two = fetch(server_.url("/two"));
+  Outcome& three = fetch(server_.url("/three"));
+  ASSERT_TRUE(pumpUntil(
+      [&] { return !one.progress.empty() && !two.progress.empty() && !three.progress.empty(); }));
+  EXPECT_EQ(fetchersRunning().size(), 1u) << "while all three are under way";
+  const std::string ended = "platform the web fetcher ended; its peak was ";
+  ASSERT_TRUE(pumpUntil([&] { return notes_.count(ended) > 0; }));
+  for (Outcome* o : {&one, &two, &three}) {
+    ASSERT_TRUE(o->result) << o->error.value_or("");
+    EXPECT_EQ(o->result->text.size(), 16u * 1024);
+  }
+  EXPECT_EQ(notes_.count(ended), 1);
+  EXPECT_TRUE(fetchersRunning().empty()) << "it is reaped";
+  // A peak in KiB of a plausible size: more than nothing, less than a gigabyte.
+  std::string line = notes_.lines.back();
+  ASSERT_EQ(line.rfind(ended, 0), 0u) << line;
+  unsigned long kib = std::stoul(line.substr(ended.size()));
+  EXPECT_GT(kib, 100u);
+  EXPECT_LT(kib, 1024u * 1024);
+  EXPECT_EQ(line.substr(line.size() - 4), " KiB");
+
+  server_.serve("/again", {"again"});
+  Outcome& again = fetch(server_.url("/again"));
+  ASSERT_TRUE(pumpUntil([&] { return again.done() && notes_.count(ended) == 2; }));
+  ASSERT_TRUE(again.result) << again.error.value_or("");
+  EXPECT_EQ(again.result->text, "again");
+  EXPECT_EQ(notes_.count("stopped"), 0);
+}
+
+TEST_F(WebClientTest, AFetcherThatDiesFailsWhatIsUnderWayAndTheNextRequestStartsAnother) {
+  server_.serve("/slow", LocalServer::Answer(std::string(64 * 1024, 's')).inChunks(1024, 50));
+  server_.serve("/quick", {"quick"});
+  Outcome& slow = fetch(server_.url("/slow"));
+  Outcome& cancelled = fetch(server_.url("/slow"));
+  auto cancelledRequest = requests_.back();
+  ASSERT_TRUE(pumpUntil([&] { return !slow.progress.empty() && !cancelled.progress.empty(); }));
+  cancelledRequest->cancel();
+  std::vector<pid_t> fetchers = fetchersRunning();
+  ASSERT_EQ(fetchers.size(), 1u);
+  ASSERT_EQ(::kill(fetchers[0], SIGKILL), 0);
+  ASSERT_TRUE(pumpUntil([&] { return slow.done(); }));
+  ASSERT_TRUE(slow.error);
+  EXPECT_EQ(*slow.error, "the web fetcher stopped: it was killed by signal 9 (Killed)");
+  EXPECT_EQ(notes_.count("platform the web fetcher stopped with 1 transfer under way: it was "
+                         "killed by signal 9 (Killed)"),
+            1);
+
+  Outcome& quick = fetch(server_.url("/quick"));
+  ASSERT_TRUE(pumpUntil([&] { return quick.done(); }));
+  ASSERT_TRUE(quick.result) << quick.error.value_or("");
+  EXPECT_EQ(quick.result->text, "quick");
+  pumpFor(100ms);
+  EXPECT_EQ(cancelled.answers, 0) << "a cancelled request hears nothing of the end";
+  EXPECT_EQ(slow.answers, 1);
+}
+
+// Fetchers that cannot be started or that break at once, as small scripts in a folder of the
+// test's own.
+class BrokenFetcherTest : public WebClientTest {
+ protected:
+  BrokenFetcherTest() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kalima-fetchers-XXXXXX");
+    folder_ = ::mkdtemp(pattern.data());
+  }
+  ~BrokenFetcherTest() override { std::filesystem::remove_all(folder_); }
+  std::string script(const std::string& name, const std::string& text,
+                     std::filesystem::perms perms = std::filesystem::perms::owner_all) {
+    std::filesystem::path path = folder_ / name;
+    std::ofstream(path) << text;
+    std::filesystem::permissions(path, perms);
+    return path;
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(BrokenFetcherTest, EveryRequestFailsWithItsReasonAndTheNextTriesAgain) {
+  server_.serve("/text", {"text"});
+  std::string missing = (folder_ / "missing").string();
+  struct Case {
+    std::string fetcher;
+    std::string why;  // the whole failure
+    std::string note;
+  };
+  const Case cases[] = {
+      {missing, "the web fetcher cannot be started: " + missing + ": No such file or directory",
+       "platform the web fetcher cannot be started: " + missing},
+      {script("unreadable", "#!/bin/sh\n", std::filesystem::perms::owner_read),
+       "the web fetcher cannot be started: " + (folder_ / "unreadable").string() +
+           ": Permission denied",
+       "platform the web fetcher cannot be started: "},
+      {script("gives-up", "#!/bin/sh\nexit 3\n"),
+       "the web fetcher stopped: it exited with status 3",
+       "platform the web fetcher stopped with 1 transfer under way: it exited with status 3"},
+      {script("babbles", "#!/bin/sh\necho nonsense\nexec sleep 60\n"),
+       "the web fetcher stopped: it sent a malformed frame: a header of no known kind: "
+       "\"nonsense\"",
+       "platform the web fetcher stopped with 1 transfer under way: it sent a malformed frame"},
+      {script("boasts", "#!/bin/sh\necho done 1 99999999999\nexec sleep 60\n"),
+       "the web fetcher stopped: it sent a malformed frame: a body of 99999999999 bytes, over "
+       "the largest of 4194304",
+       "platform the web fetcher stopped with 1 transfer under way: it sent a malformed frame"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fetcher);
+    makeClient({}, {c.fetcher});
+    notes_.lines.clear();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      Outcome& o = fetch(server_.url("/text"));
+      ASSERT_TRUE(pumpUntil([&] { return o.done(); }));
+      ASSERT_TRUE(o.error);
+      EXPECT_EQ(*o.error, c.why);
+    }
+    EXPECT_EQ(notes_.count(c.note), 2) << testing::PrintToString(notes_.lines);
+    EXPECT_TRUE(fetchersRunning().empty());
+  }
 }
 
 }  // namespace
