@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "app/headless_game.h"
@@ -52,6 +54,17 @@ BENCHMARK(FirstPresent)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The web fetcher's own peak, as the game's log tells it once the fetcher has ended: the main
+// menu fetches the exit panel's promotions, and the fetcher ends a few seconds after.
+void countFetcherPeak(benchmark::State& state, GameLaunch& game) {
+  const std::string said = "the web fetcher ended; its peak was ";
+  if (!game.waitFor(said, 5)) return;
+  game.waitFor(" KiB\n", 1);  // the rest of its line
+  const std::string& log = game.log();
+  state.counters["fetcher_peak_MiB"] =
+      std::atof(log.c_str() + log.find(said) + said.size()) / 1024.0;
+}
+
 // CPU used over ten quiet seconds, after two for the start's animations and adverts to settle,
 // and the memory the game holds by then.
 void measureIdle(benchmark::State& state, GameLaunch& game) {
@@ -61,6 +74,7 @@ void measureIdle(benchmark::State& state, GameLaunch& game) {
   state.counters["cpu_ms_10s"] = game.cpuMs() - before;
   state.counters["peak_MiB"] = game.peakMiB();
   state.counters["threads"] = game.threads();
+  countFetcherPeak(state, game);
   state.SetIterationTime(kIdleSeconds);
 }
 
