@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "committed_levels.h"
 #include "level_fixture.h"
+#include "tools/levelcheck/level_facts.h"
+#include "tools/levelcheck/unwanted_lines.h"
+#include "tools/levelcheck/unwanted_words.h"
+#include "tools/levelgen/level_builder.h"
 #include "tools/levelgen/level_pool.h"
 #include "tools/levelgen/level_set_plan.h"
 #include "tools/levelgen/word_lists.h"
@@ -76,6 +81,33 @@ TEST(LevelGenerator, KeptLayoutsKeepEveryRule) {
       EXPECT_TRUE(failures.empty()) << levelfixture::describeAll(failures);
     }
   }
+}
+
+// A layout that shows an unwanted word is searched past while the words are laid, not handed on
+// to be thrown away: English level 2's letters spell one on most layouts laid at random.
+TEST(LevelGenerator, LaysNoLineOfAnUnwantedWord) {
+  LevelBrief brief = briefOf(Language::English, 2);
+  levelgen::RecipeOdds odds;
+  odds.shapes = levelgen::shapeOdds(Language::English, levelfixture::targets(), 2);
+  std::set<levelcheck::Letter> fillerSet;
+  for (const auto& letter : levelfixture::targets().fillerSet(Language::English)) {
+    fillerSet.insert(letter.front());
+  }
+  int built = 0;
+  for (std::uint64_t attempt = 0; attempt < 60; ++attempt) {
+    levelgen::Random random(attempt);
+    auto recipe = levelgen::makeRecipe(brief, levelfixture::targets(), odds, random);
+    if (!recipe.recipe) continue;
+    auto level = levelgen::buildLevel(*recipe.recipe, random, levelgen::BuildLimits{});
+    if (!level) continue;
+    ++built;
+    auto facts = levelcheck::analyseLevel(level->grid, brief.words, level->hints);
+    EXPECT_TRUE(levelcheck::unwantedLines(level->grid, fillerSet,
+                                          levelcheck::unwantedWords(Language::English), facts)
+                    .empty())
+        << "attempt " << attempt;
+  }
+  EXPECT_GT(built, 20);
 }
 
 // Levels whose committed records keep every rule come out of the generator unchanged, so that

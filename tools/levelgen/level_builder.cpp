@@ -7,6 +7,9 @@
 #include <functional>
 #include <set>
 
+#include "tools/levelcheck/unwanted_lines.h"
+#include "tools/levelcheck/unwanted_words.h"
+
 namespace levelgen {
 
 namespace {
@@ -83,15 +86,21 @@ class Builder {
   std::optional<BuiltLevel> run() {
     if (!layFrom(0)) return std::nullopt;
     BuiltLevel built;
-    for (int index = 0; index < kTiles; ++index) {
-      Tile tile = Tile::at(index);
-      if (board_.at(tile).letter != kFillerMark) built.grid.set(tile, board_.at(tile).letter);
-    }
+    built.grid = grid();
     for (const Path& path : board_.paths) built.hints.push_back(path.front());
     return built;
   }
 
  private:
+  levelcheck::Grid grid() const {
+    levelcheck::Grid grid;
+    for (int index = 0; index < kTiles; ++index) {
+      Tile tile = Tile::at(index);
+      if (board_.at(tile).letter != kFillerMark) grid.set(tile, board_.at(tile).letter);
+    }
+    return grid;
+  }
+
   // ---- the search over the words, in the recipe's order
 
   bool layFrom(std::size_t step) {
@@ -615,7 +624,12 @@ class Builder {
         placeClaim(free[static_cast<std::size_t>(k)], letter, Claim::Idle);
       }
     }
-    return true;
+    // A layout that the checker would refuse for an unwanted word sends the search on to the
+    // next laying rather than ending the try. Only the words' own tracings are known here, so
+    // this is stricter than the checker, never looser.
+    return levelcheck::unwantedLines(grid(), recipe_.fillerSet,
+                                     levelcheck::unwantedWords(recipe_.language), board_.paths)
+        .empty();
   }
 
   const LevelRecipe& recipe_;

@@ -60,6 +60,7 @@ struct LevelRecipe {
   int plainIdle = 0;              // idle letters that no word uses
   std::vector<TwinPlan> twins;
   std::vector<RunPlan> runs;
+  std::set<Letter> fillerSet;       // the letters a filler tile may draw
   std::set<Letter> neverShared;     // letters whose tiles lie on one word only
   std::vector<Letter> idleLetters;  // letters safe to leave idle: no word of the level holds them
   double hintInside = 0;  // chance of trying first the crossings that put a hint tile inside a word

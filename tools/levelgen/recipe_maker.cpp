@@ -413,7 +413,7 @@ struct Planner {
   }
 
   void planLetters() {
-    std::set<Letter> fillerSet;
+    std::set<Letter>& fillerSet = recipe.fillerSet;
     for (const Word& letter : targets.fillerSet(brief.language)) fillerSet.insert(letter.front());
     for (const Word& w : recipe.words) {
       for (Letter letter : w) {
