@@ -12,6 +12,7 @@
 #include "platform/sdl/adverts.h"
 #include "platform/sdl/glow.h"
 #include "platform/sdl/picture.h"
+#include "platform/sdl/textures.h"
 #include "runtime/root.h"
 
 namespace sdl {
@@ -65,6 +66,12 @@ namespace {
 constexpr SDL_Color kBars{24, 24, 28, 255};
 // Beyond this many separate areas, one box around them all draws faster.
 constexpr std::size_t kMostAreas = 12;
+// The rows of an area drawn at a time by every step that touches them, so that the pixels they
+// draw over one another stay in the processor's cache: 64 rows of a 1080-pixel window are 270 kB.
+constexpr int kBandRows = 64;
+// The smallest opaque step whose pixels the blitter does not draw under; smaller ones save less
+// than they cost to look at.
+constexpr int kLeastCover = 32 * 32;
 
 double lerp(double from, double to, double t) {
   return from + (to - from) * t;
@@ -107,6 +114,23 @@ SDL_Rect around(const SDL_Rect& a, const SDL_Rect& b) {
   return u;
 }
 
+// The one colour of every pixel of a part of an ARGB8888 surface, if they share one.
+std::optional<SDL_Color> flatColour(const SDL_Surface* surface, const SDL_Rect& part) {
+  if (!surface || SDL_RectEmpty(&part) || surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+    return std::nullopt;
+  auto row = [&](int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                           y * surface->pitch) +
+           part.x;
+  };
+  const Uint32 first = row(part.y)[0];
+  for (int y = part.y; y < part.y + part.h; ++y)
+    if (std::any_of(row(y), row(y) + part.w, [&](Uint32 p) { return p != first; }))
+      return std::nullopt;
+  return SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8),
+                   static_cast<Uint8>(first), static_cast<Uint8>(first >> 24)};
+}
+
 // The box of points, widened by two pixels for the smoothing of turned and skewed copies.
 template <class Points>
 SDL_Rect reachOf(const Points& points) {
@@ -120,11 +144,16 @@ SDL_Rect reachOf(const Points& points) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, const runtime::AssetLibrary& assets, bool keepsPicture)
+Renderer::Renderer(SDL_Renderer* renderer, const runtime::AssetLibrary& assets, bool keepsPicture,
+                   SDL_Surface* target)
     : renderer_(renderer),
       assets_(&assets),
       keepsPicture_(keepsPicture),
-      text_(renderer, assets.folder() / "fonts") {}
+      target_(target),
+      text_(renderer, assets.folder() / "fonts") {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Renderer::~Renderer() = default;
 
@@ -151,12 +180,20 @@ void Renderer::toStage(double& x, double& y) const {
 }
 
 TexturePtr Renderer::toTexture(SDL_Surface* surface) {
-  if (!surface) return nullptr;
-  SDL_Texture* raw = SDL_CreateTextureFromSurface(renderer_, surface);
+  TexturePtr texture = textureOf(renderer_, surface);
   SDL_FreeSurface(surface);
-  if (!raw) return nullptr;
-  SDL_SetTextureBlendMode(raw, SDL_BLENDMODE_BLEND);
-  return TexturePtr(raw, SDL_DestroyTexture);
+  return texture;
+}
+
+std::optional<Pixels> Renderer::targetPixels() const {
+  if (!software_) return std::nullopt;
+  SDL_Surface* surface = target_;
+  if (!surface)
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) surface = SDL_GetWindowSurface(window);
+  std::optional<Pixels> pixels = pixelsOf(surface);
+  // A surface of another size than the renderer's output is not the one it draws into.
+  if (pixels && (pixels->w != outW_ || pixels->h != outH_)) return std::nullopt;
+  return pixels;
 }
 
 double Renderer::rasterScale(const Affine& t) const {
@@ -195,9 +232,27 @@ const std::vector<SDL_Rect>& Renderer::draw(runtime::Root& root, const Simulated
     areas_.assign(1, SDL_Rect{0, 0, outW_, outH_});
   else
     areas_ = changedAreas();
+  std::optional<Pixels> target = targetPixels();
+  blits_.assign(steps_.size(), std::nullopt);
+  covers_.clear();
+  if (target)
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+      const Step& step = steps_[i];
+      blits_[i] = blitOf(step);
+      Cover c{i, step.dst};
+      if ((step.kind == Step::Kind::Fill || step.kind == Step::Kind::Copy) && step.exact &&
+          step.blend == SDL_BLENDMODE_NONE &&
+          (SDL_RectEmpty(&step.clip) || SDL_IntersectRect(&step.dst, &step.clip, &c.rect)) &&
+          c.rect.w * c.rect.h >= kLeastCover)
+        covers_.push_back(c);
+    }
   for (const SDL_Rect& area : areas_)
-    for (const Step& step : steps_)
-      if (touches(step.reach, area)) run(step, area);
+    for (const SDL_Rect& band : target ? bandsOf(area) : std::vector<SDL_Rect>{area}) {
+      std::size_t first = firstShown(band);
+      if (target && first < steps_.size() && drawnAside(band, first, *target)) continue;
+      for (std::size_t i = first < steps_.size() ? first : 0; i < steps_.size(); ++i)
+        if (touches(steps_[i].reach, band)) run(i, band, target ? &*target : nullptr);
+    }
   SDL_RenderSetClipRect(renderer_, nullptr);
   std::swap(drawn_, steps_);
   return areas_;
@@ -224,6 +279,87 @@ void Renderer::dropHidden() {
   for (std::size_t i = 0; i < steps_.size(); ++i)
     if (!hidden[i]) steps_[kept++] = std::move(steps_[i]);
   steps_.resize(kept);
+}
+
+std::vector<SDL_Rect> Renderer::bandsOf(const SDL_Rect& area) const {
+  std::vector<const Step*> unclippable;
+  for (const Step& step : steps_)
+    if (!step.exact && touches(step.reach, area)) unclippable.push_back(&step);
+  std::vector<SDL_Rect> bands;
+  for (int top = area.y, bottom = area.y + area.h; top < bottom;) {
+    int cut = std::min(top + kBandRows, bottom);
+    // A cut through a step that clipping would change moves below it.
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const Step* step : unclippable)
+        if (step->reach.y < cut && step->reach.y + step->reach.h > cut) {
+          cut = std::min(bottom, step->reach.y + step->reach.h);
+          moved = true;
+        }
+    }
+    bands.push_back({area.x, top, area.w, cut - top});
+    top = cut;
+  }
+  return bands;
+}
+
+const std::vector<SDL_Rect>& Renderer::shownParts(std::size_t i, const SDL_Rect& clip) {
+  shown_.clear();
+  if (!SDL_IntersectRect(&steps_[i].dst, &clip, &shown_.emplace_back())) shown_.clear();
+  for (auto c = std::upper_bound(covers_.begin(), covers_.end(), i,
+                                 [](std::size_t n, const Cover&cover) { return n < cover.step; });
+       c != covers_.end() && !shown_.empty(); ++c) {
+    // Each part the cover overlaps gives way to the parts of it above, below and beside the
+    // cover.
+    for (std::size_t k = shown_.size(); k-- > 0;) {
+      const SDL_Rect p = shown_[k];
+      SDL_Rect o;
+      if (!SDL_IntersectRect(&p, &c->rect, &o)) continue;
+      shown_.erase(shown_.begin() + static_cast<std::ptrdiff_t>(k));
+      const SDL_Rect pieces[] = {{p.x, p.y, p.w, o.y - p.y},
+                                 {p.x, o.y + o.h, p.w, p.y + p.h - o.y - o.h},
+                                 {p.x, o.y, o.x - p.x, o.h},
+                                 {o.x + o.w, o.y, p.x + p.w - o.x - o.w, o.h}};
+      for (const SDL_Rect& piece : pieces)
+        if (!SDL_RectEmpty(&piece)) shown_.push_back(piece);
+    }
+  }
+  return shown_;
+}
+
+std::size_t Renderer::firstShown(const SDL_Rect& band) const {
+  for (std::size_t i = steps_.size(); i-- > 0;) {
+    const Step& s = steps_[i];
+    if ((s.kind == Step::Kind::Fill || s.kind == Step::Kind::Copy) &&
+        s.blend == SDL_BLENDMODE_NONE && SDL_RectEmpty(&s.clip) && band.x >= s.dst.x &&
+        band.y >= s.dst.y && band.x + band.w <= s.dst.x + s.dst.w &&
+        band.y + band.h <= s.dst.y + s.dst.h)
+      return i;
+  }
+  return steps_.size();
+}
+
+bool Renderer::drawnAside(const SDL_Rect& band, std::size_t first, const Pixels& target) {
+  for (std::size_t i = first; i < steps_.size(); ++i)
+    if (!blits_[i] && touches(steps_[i].reach, band)) return false;
+  if (queued_) {
+    SDL_RenderFlush(renderer_);
+    queued_ = false;
+  }
+  aside_.resize(static_cast<std::size_t>(band.w) * static_cast<std::size_t>(band.h));
+  const Pixels to{reinterpret_cast<std::uint8_t*>(aside_.data()),
+                  band.w * static_cast<int>(sizeof(std::uint32_t)), band.w, band.h};
+  for (std::size_t i = first; i < steps_.size(); ++i) {
+    const Step& step = steps_[i];
+    SDL_Rect clip = band;
+    if (!touches(step.reach, band) ||
+        (!SDL_RectEmpty(&step.clip) && !SDL_IntersectRect(&band, &step.clip, &clip)))
+      continue;
+    for (const SDL_Rect& part : shownParts(i, clip))
+      blit(step, *blits_[i], part, to, {band.x, band.y});
+  }
+  put(target, {band.x, band.y}, to);
+  return true;
 }
 
 std::vector<SDL_Rect> Renderer::changedAreas() const {
@@ -306,9 +442,63 @@ std::vector<SDL_Rect> Renderer::changedAreas() const {
   return areas;
 }
 
-void Renderer::run(const Step& step, const SDL_Rect& area) {
+std::optional<Renderer::Blit> Renderer::blitOf(const Step& step) const {
+  if (step.blend != SDL_BLENDMODE_NONE && step.blend != SDL_BLENDMODE_BLEND) return std::nullopt;
+  if (step.kind == Step::Kind::Fill) return Blit{};
+  if (step.kind != Step::Kind::Copy || !step.exact) return std::nullopt;
+  Blit b;
+  b.from = pixelsOf(step.texture.get());
+  if (!b.from) return std::nullopt;
+  b.src = SDL_RectEmpty(&step.src) ? SDL_Rect{0, 0, b.from->w, b.from->h} : step.src;
+  // A part beyond the texture, or one that SDL would scale, is SDL's to draw.
+  if (b.src.x < 0 || b.src.y < 0 || b.src.x + b.src.w > b.from->w ||
+      b.src.y + b.src.h > b.from->h || b.src.w != step.dst.w || b.src.h != step.dst.h)
+    return std::nullopt;
+  // Also SDL's: a copy without blending that it modulates or converts from ABGR8888, and an
+  // ABGR8888 source blended without modulation, which it mixes in a way of its own.
+  const bool plain =
+      step.color.r == 255 && step.color.g == 255 && step.color.b == 255 && step.color.a == 255;
+  if (step.blend == SDL_BLENDMODE_NONE && (!plain || b.from->redLow)) return std::nullopt;
+  if (step.blend == SDL_BLENDMODE_BLEND && plain && b.from->redLow) return std::nullopt;
+  return b;
+}
+
+void Renderer::blit(const Step& step, const Blit& b, const SDL_Rect& clip, const Pixels& to,
+                    SDL_Point origin) {
+  SDL_Rect on;
+  if (!SDL_IntersectRect(&step.dst, &clip, &on)) return;
+  const SDL_Point at{b.src.x + on.x - step.dst.x, b.src.y + on.y - step.dst.y};
+  on.x -= origin.x;
+  on.y -= origin.y;
+  const bool blended = step.blend == SDL_BLENDMODE_BLEND;
+  if (step.kind == Step::Kind::Fill) {
+    if (blended)
+      fillBlended(to, on, step.color);
+    else
+      fill(to, on, step.color);
+  } else if (blended) {
+    copyBlended(to, on, *b.from, at, step.color);
+  } else {
+    copy(to, on, *b.from, at);
+  }
+}
+
+void Renderer::run(std::size_t i, const SDL_Rect& area, const Pixels* target) {
+  const Step& step = steps_[i];
   SDL_Rect clip = area;
   if (!SDL_RectEmpty(&step.clip) && !SDL_IntersectRect(&area, &step.clip, &clip)) return;
+  if (target && blits_[i]) {
+    if (queued_) {
+      SDL_RenderFlush(renderer_);
+      queued_ = false;
+    }
+    const SDL_Rect bounds{0, 0, target->w, target->h};
+    if (SDL_IntersectRect(&clip, &bounds, &clip))
+      for (const SDL_Rect& part : shownParts(i, clip))
+        blit(step, *blits_[i], part, *target, {0, 0});
+    return;
+  }
+  queued_ = true;
   SDL_RenderSetClipRect(renderer_, &clip);
   switch (step.kind) {
     case Step::Kind::Fill:
@@ -429,10 +619,21 @@ void Renderer::listFill(const runtime::Shape& s, const Affine& t, double alpha) 
   listFillRect({x0, y0, x1 - x0, y1 - y0}, {s.fill.r, s.fill.g, s.fill.b, a});
 }
 
-void Renderer::listCopyParts(Step whole, const SDL_Rect& core) {
+void Renderer::listCopyParts(Step whole, const RasterCore& opaque) {
   // The core without blending; the band above, the one below, and the two beside it blended.
+  const SDL_Rect& core = opaque.rect;
   const int w = whole.dst.w, h = whole.dst.h, right = core.x + core.w, bottom = core.y + core.h;
-  const SDL_Rect parts[] = {core,
+  if (opaque.flat) {
+    Step fill;
+    fill.kind = Step::Kind::Fill;
+    fill.dst = {whole.dst.x + core.x, whole.dst.y + core.y, core.w, core.h};
+    fill.color = *opaque.flat;
+    fill.blend = SDL_BLENDMODE_NONE;
+    fill.clip = whole.clip;
+    fill.reach = fill.dst;
+    steps_.push_back(std::move(fill));
+  }
+  const SDL_Rect parts[] = {opaque.flat ? SDL_Rect{} : core,
                             {0, 0, w, core.y},
                             {0, bottom, w, h - bottom},
                             {0, core.y, core.x, core.h},
@@ -469,7 +670,8 @@ void Renderer::listShapes(const std::vector<const runtime::Shape*>& shapes, cons
     int w = static_cast<int>(std::ceil(box.w * unit)),
         h = static_cast<int>(std::ceil(box.h * unit));
     SDL_Surface* raster = rasterise(shapes, box, w, h, unit);
-    SDL_Rect core = opaqueCore(raster);
+    RasterCore core{opaqueCore(raster), std::nullopt};
+    core.flat = flatColour(raster, core.rect);
     it = layers_.emplace(key, Layer{toTexture(raster), core}).first;
   }
   if (it->second.texture) listTexture(it->second.texture, box, t, alpha, 0xFFFFFF, it->second.core);
@@ -558,12 +760,9 @@ void Renderer::listPictureObject(const runtime::PictureObject& p, const Affine& 
   if (!picture) return;
   auto it = fetched_.find(picture);
   if (it == fetched_.end() || it->second.picture.lock() != p.picture()) {
-    SDL_Texture* raw = SDL_CreateTextureFromSurface(renderer_, picture->surface());
-    if (!raw) return;
-    SDL_SetTextureBlendMode(raw, SDL_BLENDMODE_BLEND);
-    it = fetched_
-             .insert_or_assign(picture, Fetched{p.picture(), TexturePtr(raw, SDL_DestroyTexture)})
-             .first;
+    TexturePtr texture = textureOf(renderer_, picture->surface());
+    if (!texture) return;
+    it = fetched_.insert_or_assign(picture, Fetched{p.picture(), std::move(texture)}).first;
   }
   listTexture(it->second.texture, {0, 0, p.width(), p.height()}, t, alpha, 0xFFFFFF);
 }
@@ -588,7 +787,7 @@ void Renderer::listGlow(const runtime::Glow& glow, double w, double h, double ra
 }
 
 void Renderer::listTexture(const TexturePtr& texture, Bounds b, const Affine& t, double alpha,
-                           std::uint32_t tint, SDL_Rect core) {
+                           std::uint32_t tint, const RasterCore& core) {
   Uint8 a = byteOf(alpha);
   if (a == 0 || !texture) return;
   Step step;
@@ -607,7 +806,7 @@ void Renderer::listTexture(const TexturePtr& texture, Bounds b, const Affine& t,
                           : SDL_Rect{px(x), px(y), px(x + w) - px(x), px(y + h) - px(y)};
     if (step.dst.w <= 0 || step.dst.h <= 0) return;
     step.reach = step.dst;
-    if (step.exact && a == 255 && tint == 0xFFFFFF && core.w * core.h >= 64 * 64) {
+    if (step.exact && a == 255 && tint == 0xFFFFFF && core.rect.w * core.rect.h >= 64 * 64) {
       listCopyParts(std::move(step), core);
       return;
     }

@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/sdl/affine.h"
+#include "platform/sdl/blitter.h"
 #include "platform/sdl/text.h"
 #include "platform/sdl/vector_art.h"
 #include "runtime/display.h"
@@ -26,6 +28,13 @@ namespace sdl {
 
 class SimulatedAdverts;
 
+// Pixels of a raster known to be opaque, copied without blending when they show as they are;
+// `flat` when they all have that one colour, which fills them without reading the raster.
+struct RasterCore {
+  SDL_Rect rect{};
+  std::optional<SDL_Color> flat;
+};
+
 // Draws the display list on the stage: each graphic's look for its state and the motion of that
 // state, text fields, pictures, visibility, opacity and glows, then the simulated adverts on
 // top. The stage keeps its proportions in any window, with bars where the window is wider or
@@ -36,10 +45,16 @@ class SimulatedAdverts;
 // its pixels between frames (a window surface, a surface in memory), only the parts where the
 // steps differ from the last frame's are drawn again, with every step that touches them, so
 // that the picture is the same as a whole redraw would make.
+//
+// With the software renderer, fills and copies at a texture's own size are drawn straight into
+// the target's pixels (blitter.h), as SDL would draw them but faster; SDL draws the rest.
 class Renderer {
  public:
-  // Throws std::runtime_error when the shipped fonts cannot be read.
-  Renderer(SDL_Renderer* renderer, const runtime::AssetLibrary& assets, bool keepsPicture);
+  // `target`: the surface that a software renderer made by SDL_CreateSoftwareRenderer draws
+  // into; a window's surface is found from the window. Throws std::runtime_error when the
+  // shipped fonts cannot be read.
+  Renderer(SDL_Renderer* renderer, const runtime::AssetLibrary& assets, bool keepsPicture,
+           SDL_Surface* target = nullptr);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -66,16 +81,41 @@ class Renderer {
   void listPictureObject(const runtime::PictureObject& p, const Affine& t, double alpha);
   void listGlow(const runtime::Glow& glow, double w, double h, double radius, const Affine& t,
                 double alpha);
-  // `core`: pixels of the texture known to be opaque, copied without blending when they show
-  // as they are.
   void listTexture(const TexturePtr& texture, Bounds local, const Affine& t, double alpha,
-                   std::uint32_t tint, SDL_Rect core = {});
+                   std::uint32_t tint, const RasterCore& core = {});
   void listFillRect(SDL_Rect rect, SDL_Color color);
-  void listCopyParts(Step whole, const SDL_Rect& core);
+  void listCopyParts(Step whole, const RasterCore& core);
   void dropHidden();
   // The rectangles where this frame's steps differ from the last one's.
   std::vector<SDL_Rect> changedAreas() const;
-  void run(const Step& step, const SDL_Rect& area);
+  // An area cut into bands of a few rows each, drawn one after the other; no band boundary
+  // crosses a step that clipping would change.
+  std::vector<SDL_Rect> bandsOf(const SDL_Rect& area) const;
+  // The parts of the i-th step within `clip` that no later opaque step covers.
+  const std::vector<SDL_Rect>& shownParts(std::size_t i, const SDL_Rect& clip);
+  // The last step that covers all of a band with opaque pixels, whose earlier steps never show
+  // there; the number of steps when none does.
+  std::size_t firstShown(const SDL_Rect& band) const;
+  // Draws the i-th step within an area of the target.
+  void run(std::size_t i, const SDL_Rect& area, const Pixels* target);
+  // What the blitter needs to draw a step: the pixels that a copy reads and the part of them.
+  struct Blit {
+    std::optional<Pixels> from;
+    SDL_Rect src{};
+  };
+  // None for a step that SDL must draw: one turned, skewed or scaled, or of a texture whose
+  // pixels the blitter cannot read or does not mix as SDL does.
+  std::optional<Blit> blitOf(const Step& step) const;
+  // Draws a step within `clip` (target pixels, inside the target) into `to`, whose first pixel
+  // stands at `origin` of the target.
+  void blit(const Step& step, const Blit& b, const SDL_Rect& clip, const Pixels& to,
+            SDL_Point origin);
+  // Draws a band that the blitter draws alone, from its covering step `first` on, in pixels of
+  // its own, then puts them on the target in one pass; false, drawing nothing, when SDL must
+  // draw some of it.
+  bool drawnAside(const SDL_Rect& band, std::size_t first, const Pixels& target);
+  // The pixels that this frame is drawn into, when the renderer is SDL's software one.
+  std::optional<Pixels> targetPixels() const;
   TexturePtr toTexture(SDL_Surface* surface);
   // Pixels per local unit, rounded so that animated sizes reuse a few rasters.
   double rasterScale(const Affine& t) const;
@@ -85,15 +125,28 @@ class Renderer {
   SDL_Renderer* renderer_;
   const runtime::AssetLibrary* assets_;
   bool keepsPicture_;
+  SDL_Surface* target_;
+  bool software_ = false;
+  // Whether SDL may hold drawing not yet done, which must land before the blitter draws.
+  bool queued_ = false;
   TextEngine text_;
   int outW_ = 0, outH_ = 0;
   double scale_ = 0, offX_ = 0, offY_ = 0;
   std::vector<Step> steps_, drawn_;
+  std::vector<std::optional<Blit>> blits_;  // of this frame's steps; none without a target
+  std::vector<std::uint32_t> aside_;        // the pixels of a band drawn aside
+  // This frame's opaque steps, in their order, with the pixels each covers.
+  struct Cover {
+    std::size_t step;
+    SDL_Rect rect;
+  };
+  std::vector<Cover> covers_;
+  std::vector<SDL_Rect> shown_;
   std::vector<SDL_Rect> areas_;
   SDL_Rect clip_{};  // the clip of the text field being listed; empty for none
   struct Layer {
     TexturePtr texture;
-    SDL_Rect core;
+    RasterCore core;
   };
   std::map<std::pair<std::uint64_t, int>, Layer> layers_;
   std::map<std::tuple<std::string, int, int>, TexturePtr> pictures_;

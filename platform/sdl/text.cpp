@@ -7,6 +7,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "platform/sdl/textures.h"
+
 namespace sdl {
 
 namespace {
@@ -217,11 +219,9 @@ TexturePtr TextEngine::pieceTexture(const Run& run, const std::u32string& text, 
       SDL_Color{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
                 static_cast<Uint8>(color), 255});
   if (!surface) return nullptr;
-  SDL_Texture* raw = SDL_CreateTextureFromSurface(renderer_, surface);
+  TexturePtr texture = textureOf(renderer_, surface);
   SDL_FreeSurface(surface);
-  if (!raw) return nullptr;
-  SDL_SetTextureBlendMode(raw, SDL_BLENDMODE_BLEND);
-  TexturePtr texture(raw, SDL_DestroyTexture);
+  if (!texture) return nullptr;
   pieces_[key] = {texture, frame_};
   return texture;
 }

@@ -17,12 +17,15 @@ void useHeadlessDrivers() {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-OffscreenStage::OffscreenStage(const runtime::AssetLibrary& assets, int width, int height)
+OffscreenStage::OffscreenStage(const runtime::AssetLibrary& assets, int width, int height,
+                               Drawing drawing)
     : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
       sdlRenderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
   if (!sdlRenderer_)
     throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
-  renderer_ = std::make_unique<sdl::Renderer>(sdlRenderer_, assets, true);
+  // Without the surface it draws into, the renderer leaves every step to SDL.
+  renderer_ = std::make_unique<sdl::Renderer>(sdlRenderer_, assets, true,
+                                              drawing == Drawing::AsTheWindow ? surface_ : nullptr);
   scale_ = std::min(width / assets.stageWidth(), height / assets.stageHeight());
   offsetX_ = (width - assets.stageWidth() * scale_) / 2;
   offsetY_ = (height - assets.stageHeight() * scale_) / 2;

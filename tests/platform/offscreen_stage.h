@@ -25,7 +25,10 @@ void useHeadlessDrivers();
 // as the window would draw the stage into a window of that size.
 class OffscreenStage {
  public:
-  OffscreenStage(const runtime::AssetLibrary& assets, int width, int height);
+  // As the window draws, with its own blits where they serve; or with SDL drawing every step.
+  enum class Drawing { AsTheWindow, BySdlAlone };
+  OffscreenStage(const runtime::AssetLibrary& assets, int width, int height,
+                 Drawing drawing = Drawing::AsTheWindow);
   ~OffscreenStage();
 
   // Draws the whole stage.

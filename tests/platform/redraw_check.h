@@ -7,7 +7,8 @@
 #include "tests/platform/offscreen_stage.h"
 
 // A game drawn as the window draws it, only what changed since the last drawing, and compared
-// with a whole redraw of the same frame: the two pictures must be the very same.
+// with a whole redraw of the same frame: the two pictures must be the very same. So must the
+// whole redraw and one by SDL alone, without the window's own blits.
 class RedrawCheck {
  public:
   RedrawCheck(app::HeadlessGame& game, int width, int height);
@@ -18,10 +19,11 @@ class RedrawCheck {
   // Draws what changed since the last drawing; the share of the picture drawn.
   double drawChanged() { return stage_->drawChanged(game_->root()); }
   // How many pixels differ from a whole redraw of the same frame; the partial picture is saved
-  // under the render folder first.
+  // under the render folder first. A whole redraw that differs from SDL's own is a failure of
+  // the test.
   long differFromWholeRedraw(const std::string& name);
 
  private:
   app::HeadlessGame* game_;
-  std::unique_ptr<OffscreenStage> stage_;
+  std::unique_ptr<OffscreenStage> stage_, bySdl_;
 };
