@@ -48,7 +48,7 @@ Fixture cleanEnglishLevel() {
   auto grid = gridOf({
       "CAT####",
       "####DOG",
-      "SUN####",
+      "SKY####",
       "####MAP",
       "BOX####",
       "####HEN",
@@ -61,7 +61,7 @@ Fixture cleanEnglishLevel() {
   fixture.record.slot = 41;
   fixture.record.theme = "countries";
   fixture.record.map = levelcheck::mapOf(grid);
-  for (const char* w : {"CAT", "DOG", "SUN", "MAP", "BOX", "HEN", "JAR", "FLY"}) {
+  for (const char* w : {"CAT", "DOG", "SKY", "MAP", "BOX", "HEN", "JAR", "FLY"}) {
     fixture.record.words.push_back(word(w));
   }
   for (int k = 0; k < 8; ++k) {

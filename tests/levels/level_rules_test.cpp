@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -7,6 +8,7 @@
 #include "level_fixture.h"
 #include "tools/levelcheck/level_check.h"
 #include "tools/levelcheck/text.h"
+#include "tools/levelcheck/unwanted_words.h"
 
 namespace {
 
@@ -181,6 +183,102 @@ TEST(LevelRules, HamzaInAWordTheTableDoesNotNameIsAFault) {
   auto failures = fixture.check();
   EXPECT_TRUE(levelfixture::hasRule(failures, "letters outside the filler set"))
       << levelfixture::describeAll(failures);
+}
+
+// The clean English level with a row of its free bottom rows written over.
+void writeRow(Fixture& fixture, int row, const std::string& letters) {
+  for (int col = 0; col < levelcheck::kColumns; ++col) {
+    fixture.setTile(col, row, letters.substr(static_cast<std::size_t>(col), 1));
+  }
+}
+
+// The Arabic level with letters written leftward from the right end of a free bottom row.
+void writeArabicRow(Fixture& fixture, int row, const std::vector<const char*>& letters) {
+  for (std::size_t k = 0; k < letters.size(); ++k) {
+    fixture.setTile(levelcheck::kColumns - 1 - static_cast<int>(k), row, letters[k]);
+  }
+}
+
+struct UnwantedCase {
+  const char* name;
+  std::function<void(Fixture&)> spoil;
+  const char* says;  // the failure's wording, or none when the rule must hold
+  Fixture (*level)() = levelfixture::cleanEnglishLevel;
+};
+
+class UnwantedLineCase : public testing::TestWithParam<UnwantedCase> {};
+
+TEST_P(UnwantedLineCase, IsFoundOnlyWhereTheGridCanShowIt) {
+  Fixture fixture = GetParam().level();
+  GetParam().spoil(fixture);
+  std::string found;
+  for (const auto& failure : fixture.check()) {
+    if (failure.rule == "unwanted words") found += levelcheck::describe(failure) + "\n";
+  }
+  if (GetParam().says) {
+    EXPECT_EQ(found, std::string(levelcheck::nameOf(fixture.language)) +
+                         " level 1, unwanted words: " + GetParam().says + "\n");
+  } else {
+    EXPECT_EQ(found, "");
+  }
+}
+
+const UnwantedCase kUnwantedCases[] = {
+    {"OneFillerCompletesTheWord", [](Fixture& f) { writeRow(f, 8, "R#PE###"); },
+     "\"RAPE\" reads rightward from column 0, row 8 when the filler at column 1, row 8 draws "
+     "\"A\""},
+    {"FixedLettersAloneReadBackwards", [](Fixture& f) { writeRow(f, 9, "###LANA"); },
+     "the fixed letters spell \"ANAL\" leftward from column 6, row 9"},
+    {"DiagonalThroughAWordsLetter",
+     [](Fixture& f) {
+       f.setTile(4, 8, "U");
+       f.setTile(3, 9, "T");
+     },
+     "\"SLUT\" reads down and leftward from column 6, row 6 when the filler at column 6, row 6 "
+     "draws \"S\""},
+    {"TwoFillersNeverCount", [](Fixture& f) { writeRow(f, 8, "R##E###"); }, nullptr},
+    {"InsideALevelWord",
+     [](Fixture& f) {
+       writeRow(f, 7, "#######");
+       writeRow(f, 8, "ARSENAL");
+       f.record.words[7] = word("ARSENAL");
+       f.record.hints[7] = Tile{0, 8};
+     },
+     nullptr},
+    {"SameLettersOnNoLevelWord", [](Fixture& f) { writeRow(f, 8, "ARSENAL"); },
+     "the fixed letters spell \"ARSE\" rightward from column 0, row 8"},
+    {"ShortWordOnFixedLettersAlone",
+     [](Fixture& f) {
+       writeArabicRow(f, 8, {"ن", "ي", "ك"});
+     },
+     "the fixed letters spell \"نيك\" leftward from column 6, row 8", arabicLevel},
+    {"ShortWordWithAFillerNeverCounts",
+     [](Fixture& f) {
+       writeArabicRow(f, 8, {"ن", "ي"});
+     },
+     nullptr, arabicLevel},
+};
+
+INSTANTIATE_TEST_SUITE_P(UnwantedWords, UnwantedLineCase, testing::ValuesIn(kUnwantedCases),
+                         [](const testing::TestParamInfo<UnwantedCase>& case_) {
+                           return case_.param.name;
+                         });
+
+TEST(UnwantedWords, EachListHoldsItsLanguagesLetters) {
+  for (Language language : levelcheck::kLanguages) {
+    auto filler = levelfixture::targets().fillerSet(language);
+    auto beyond = levelfixture::targets().lettersBeyondFillerSet(language);
+    const auto& words = levelcheck::unwantedWords(language);
+    EXPECT_FALSE(words.empty());
+    for (const auto& unwanted : words) {
+      for (auto letter : unwanted) {
+        bool known =
+            beyond.count(letter) != 0 ||
+            std::find(filler.begin(), filler.end(), levelcheck::Word(1, letter)) != filler.end();
+        EXPECT_TRUE(known) << levelcheck::encodeUtf8(unwanted) << " is not spelled as grids spell";
+      }
+    }
+  }
 }
 
 levelcheck::LevelFile fileOf(Language language, std::vector<levelcheck::LevelRecord> records) {

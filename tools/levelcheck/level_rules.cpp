@@ -1,11 +1,14 @@
 #include "tools/levelcheck/level_rules.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "tools/levelcheck/text.h"
+#include "tools/levelcheck/unwanted_lines.h"
+#include "tools/levelcheck/unwanted_words.h"
 
 namespace levelcheck {
 
@@ -63,6 +66,7 @@ class LevelCheck {
       checkTracings(facts);
       checkTableFacts(facts);
       checkLettersBeyond(*grid, facts);
+      checkUnwantedLines(*grid, facts);
       if (factsOut) *factsOut = std::move(facts);
     }
     return std::move(failures_);
@@ -323,6 +327,22 @@ class LevelCheck {
         fail("accented letters", "the accented tile at " + tileText(tile) + " lies on " +
                                      std::to_string(facts.wordsOnSome[i]) +
                                      " words; it must lie on exactly one");
+      }
+    }
+  }
+
+  // The fillers are drawn anew on every entry, so one filler may draw any letter of the set.
+  void checkUnwantedLines(const Grid& grid, const LevelFacts& facts) {
+    for (const UnwantedLine& line : unwantedLines(grid, filler_, unwantedWords(language_), facts)) {
+      std::string where = " " + std::string(line.direction.name) + " from " + tileText(line.start);
+      if (line.filler) {
+        auto at = static_cast<std::size_t>(std::max(std::abs(line.filler->col - line.start.col),
+                                                    std::abs(line.filler->row - line.start.row)));
+        fail("unwanted words", quotedWord(line.word) + " reads" + where + " when the filler at " +
+                                   tileText(*line.filler) + " draws " +
+                                   quotedWord(Word(1, line.word[at])));
+      } else {
+        fail("unwanted words", "the fixed letters spell " + quotedWord(line.word) + where);
       }
     }
   }
