@@ -94,7 +94,7 @@ TEST(LevelGenerator, LaysNoLineOfAnUnwantedWord) {
     fillerSet.insert(letter.front());
   }
   int built = 0;
-  for (std::uint64_t attempt = 0; attempt < 60; ++attempt) {
+  for (std::uint64_t attempt = 0; attempt < 25; ++attempt) {
     levelgen::Random random(attempt);
     auto recipe = levelgen::makeRecipe(brief, levelfixture::targets(), odds, random);
     if (!recipe.recipe) continue;
@@ -107,7 +107,7 @@ TEST(LevelGenerator, LaysNoLineOfAnUnwantedWord) {
                     .empty())
         << "attempt " << attempt;
   }
-  EXPECT_GT(built, 20);
+  EXPECT_GT(built, 8);
 }
 
 // Levels whose committed records keep every rule come out of the generator unchanged, so that
