@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <numbers>
-#include <unordered_map>
 
 #include "platform/sdl/adverts.h"
 #include "platform/sdl/glow.h"
@@ -43,10 +42,16 @@ struct Renderer::Step {
            SDL_RectEquals(&clip, &o.clip);
   }
   std::size_t hash() const {
+    // Eight bytes at a time: the last frame's steps and this one's are all hashed every frame.
     std::uint64_t h = 14695981039346656037ULL;
     auto mix = [&](const void* p, std::size_t n) {
       const auto* b = static_cast<const unsigned char*>(p);
-      for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ULL;
+      for (std::size_t i = 0; i < n; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, b + i, std::min<std::size_t>(8, n - i));
+        h = (h ^ word) * 0x9E3779B97F4A7C15ULL;
+        h ^= h >> 29;
+      }
     };
     SDL_Texture* t = texture.get();
     mix(&kind, sizeof kind);
@@ -363,22 +368,25 @@ bool Renderer::drawnAside(const SDL_Rect& band, std::size_t first, const Pixels&
 }
 
 std::vector<SDL_Rect> Renderer::changedAreas() const {
-  // Steps of the last frame matched to equal steps of this one, in order of this frame.
-  std::unordered_map<std::size_t, std::vector<std::size_t>> byHash;
-  for (std::size_t i = drawn_.size(); i-- > 0;) byHash[drawn_[i].hash()].push_back(i);
+  // Steps of the last frame matched to equal steps of this one, in order of this frame: each to
+  // the first equal one of the last frame not matched yet.
+  std::vector<std::pair<std::size_t, std::size_t>> byHash;  // (hash, old place), sorted
+  byHash.reserve(drawn_.size());
+  for (std::size_t i = 0; i < drawn_.size(); ++i) byHash.emplace_back(drawn_[i].hash(), i);
+  std::sort(byHash.begin(), byHash.end());
+  std::vector<bool> matched(drawn_.size(), false);
   std::vector<bool> keptOld(drawn_.size(), false), keptNew(steps_.size(), false);
   std::vector<std::pair<std::size_t, std::size_t>> pairs;  // (old, new)
   for (std::size_t n = 0; n < steps_.size(); ++n) {
-    auto it = byHash.find(steps_[n].hash());
-    if (it == byHash.end()) continue;
-    auto& candidates = it->second;
-    for (std::size_t k = candidates.size(); k-- > 0;) {
-      if (drawn_[candidates[k]] == steps_[n]) {
-        pairs.emplace_back(candidates[k], n);
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(k));
+    const std::size_t h = steps_[n].hash();
+    for (auto it =
+             std::lower_bound(byHash.begin(), byHash.end(), std::make_pair(h, std::size_t{0}));
+         it != byHash.end() && it->first == h; ++it)
+      if (!matched[it->second] && drawn_[it->second] == steps_[n]) {
+        matched[it->second] = true;
+        pairs.emplace_back(it->second, n);
         break;
       }
-    }
   }
   // Matched steps that kept their order: the longest run of pairs whose old places rise. A
   // matched step out of that run drew in another order, so its pixels may differ.
@@ -409,12 +417,15 @@ std::vector<SDL_Rect> Renderer::changedAreas() const {
     if (!keptNew[i]) add(steps_[i].reach);
   // Grow the areas until every step that a clip would change lies wholly in one of them, and
   // none of them overlap, so that each pixel is drawn once, by every step that covers it.
+  std::vector<const Step*> unclippable;
+  for (const Step& step : steps_)
+    if (!step.exact) unclippable.push_back(&step);
   for (bool grown = true; grown;) {
     grown = false;
     for (SDL_Rect& area : areas)
-      for (const Step& step : steps_)
-        if (!step.exact && touches(step.reach, area)) {
-          SDL_Rect u = around(area, step.reach);
+      for (const Step* step : unclippable)
+        if (touches(step->reach, area)) {
+          SDL_Rect u = around(area, step->reach);
           if (!SDL_RectEquals(&u, &area)) {
             area = u;
             grown = true;
