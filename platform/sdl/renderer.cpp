@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <numbers>
+#include <thread>
 
 #include "platform/sdl/adverts.h"
 #include "platform/sdl/glow.h"
@@ -77,6 +78,13 @@ constexpr int kBandRows = 64;
 // The smallest opaque step whose pixels the blitter does not draw under; smaller ones save less
 // than they cost to look at.
 constexpr int kLeastCover = 32 * 32;
+// Fewer pixels than this are drawn on one thread: waking the others would cost more.
+constexpr long kPixelsShared = 256 * 1024;
+// Threads that draw a frame's bands beside the window's own.
+int helpers() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores > 1 ? static_cast<int>(std::min(cores - 1, 3u)) : 0;
+}
 
 double lerp(double from, double to, double t) {
   return from + (to - from) * t;
@@ -158,6 +166,8 @@ Renderer::Renderer(SDL_Renderer* renderer, const runtime::AssetLibrary& assets, 
       text_(renderer, assets.folder() / "fonts") {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  if (software_) workers_ = std::make_unique<Workers>(helpers());
+  seats_.resize(workers_ ? static_cast<std::size_t>(workers_->seats()) : 1);
 }
 
 Renderer::~Renderer() = default;
@@ -251,13 +261,40 @@ const std::vector<SDL_Rect>& Renderer::draw(runtime::Root& root, const Simulated
           c.rect.w * c.rect.h >= kLeastCover)
         covers_.push_back(c);
     }
+  // Bands that the blitter draws alone are drawn side by side on a few threads; SDL draws on
+  // this one. No two bands share a pixel.
+  struct Band {
+    SDL_Rect rect;
+    std::size_t first;
+  };
+  std::vector<Band> aside, here;
+  long asidePixels = 0;
   for (const SDL_Rect& area : areas_)
     for (const SDL_Rect& band : target ? bandsOf(area) : std::vector<SDL_Rect>{area}) {
-      std::size_t first = firstShown(band);
-      if (target && first < steps_.size() && drawnAside(band, first, *target)) continue;
-      for (std::size_t i = first < steps_.size() ? first : 0; i < steps_.size(); ++i)
-        if (touches(steps_[i].reach, band)) run(i, band, target ? &*target : nullptr);
+      const std::size_t first = firstShown(band);
+      if (target && blitsAlone(band, first)) {
+        aside.push_back({band, first});
+        asidePixels += static_cast<long>(band.w) * band.h;
+      } else {
+        here.push_back({band, first < steps_.size() ? first : 0});
+      }
     }
+  if (!aside.empty()) {
+    if (queued_) {
+      SDL_RenderFlush(renderer_);
+      queued_ = false;
+    }
+    auto drawBand = [&](std::size_t k, int seat) {
+      drawAside(aside[k].rect, aside[k].first, *target, seats_[static_cast<std::size_t>(seat)]);
+    };
+    if (asidePixels >= kPixelsShared && workers_->seats() > 1)
+      workers_->run(aside.size(), drawBand);
+    else
+      for (std::size_t k = 0; k < aside.size(); ++k) drawBand(k, 0);
+  }
+  for (const Band& band : here)
+    for (std::size_t i = band.first; i < steps_.size(); ++i)
+      if (touches(steps_[i].reach, band.rect)) run(i, band.rect, target ? &*target : nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   std::swap(drawn_, steps_);
   return areas_;
@@ -308,28 +345,28 @@ std::vector<SDL_Rect> Renderer::bandsOf(const SDL_Rect& area) const {
   return bands;
 }
 
-const std::vector<SDL_Rect>& Renderer::shownParts(std::size_t i, const SDL_Rect& clip) {
-  shown_.clear();
-  if (!SDL_IntersectRect(&steps_[i].dst, &clip, &shown_.emplace_back())) shown_.clear();
-  for (auto c = std::upper_bound(covers_.begin(), covers_.end(), i,
-                                 [](std::size_t n, const Cover&cover) { return n < cover.step; });
-       c != covers_.end() && !shown_.empty(); ++c) {
+void Renderer::shownParts(std::size_t i, const SDL_Rect& clip, std::vector<SDL_Rect>& shown) const {
+  shown.clear();
+  SDL_Rect whole;
+  if (SDL_IntersectRect(&steps_[i].dst, &clip, &whole)) shown.push_back(whole);
+  auto later = [](std::size_t n, const Cover& cover) { return n < cover.step; };
+  for (auto c = std::upper_bound(covers_.begin(), covers_.end(), i, later);
+       c != covers_.end() && !shown.empty(); ++c) {
     // Each part the cover overlaps gives way to the parts of it above, below and beside the
     // cover.
-    for (std::size_t k = shown_.size(); k-- > 0;) {
-      const SDL_Rect p = shown_[k];
+    for (std::size_t k = shown.size(); k-- > 0;) {
+      const SDL_Rect p = shown[k];
       SDL_Rect o;
       if (!SDL_IntersectRect(&p, &c->rect, &o)) continue;
-      shown_.erase(shown_.begin() + static_cast<std::ptrdiff_t>(k));
+      shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(k));
       const SDL_Rect pieces[] = {{p.x, p.y, p.w, o.y - p.y},
                                  {p.x, o.y + o.h, p.w, p.y + p.h - o.y - o.h},
                                  {p.x, o.y, o.x - p.x, o.h},
                                  {o.x + o.w, o.y, p.x + p.w - o.x - o.w, o.h}};
       for (const SDL_Rect& piece : pieces)
-        if (!SDL_RectEmpty(&piece)) shown_.push_back(piece);
+        if (!SDL_RectEmpty(&piece)) shown.push_back(piece);
     }
   }
-  return shown_;
 }
 
 std::size_t Renderer::firstShown(const SDL_Rect& band) const {
@@ -344,15 +381,17 @@ std::size_t Renderer::firstShown(const SDL_Rect& band) const {
   return steps_.size();
 }
 
-bool Renderer::drawnAside(const SDL_Rect& band, std::size_t first, const Pixels& target) {
+bool Renderer::blitsAlone(const SDL_Rect& band, std::size_t first) const {
+  if (first >= steps_.size()) return false;
   for (std::size_t i = first; i < steps_.size(); ++i)
     if (!blits_[i] && touches(steps_[i].reach, band)) return false;
-  if (queued_) {
-    SDL_RenderFlush(renderer_);
-    queued_ = false;
-  }
-  aside_.resize(static_cast<std::size_t>(band.w) * static_cast<std::size_t>(band.h));
-  const Pixels to{reinterpret_cast<std::uint8_t*>(aside_.data()),
+  return true;
+}
+
+void Renderer::drawAside(const SDL_Rect& band, std::size_t first, const Pixels& target,
+                         Seat& seat) const {
+  seat.aside.resize(static_cast<std::size_t>(band.w) * static_cast<std::size_t>(band.h));
+  const Pixels to{reinterpret_cast<std::uint8_t*>(seat.aside.data()),
                   band.w * static_cast<int>(sizeof(std::uint32_t)), band.w, band.h};
   for (std::size_t i = first; i < steps_.size(); ++i) {
     const Step& step = steps_[i];
@@ -360,11 +399,10 @@ bool Renderer::drawnAside(const SDL_Rect& band, std::size_t first, const Pixels&
     if (!touches(step.reach, band) ||
         (!SDL_RectEmpty(&step.clip) && !SDL_IntersectRect(&band, &step.clip, &clip)))
       continue;
-    for (const SDL_Rect& part : shownParts(i, clip))
-      blit(step, *blits_[i], part, to, {band.x, band.y});
+    shownParts(i, clip, seat.shown);
+    for (const SDL_Rect& part : seat.shown) blit(step, *blits_[i], part, to, {band.x, band.y});
   }
   put(target, {band.x, band.y}, to);
-  return true;
 }
 
 std::vector<SDL_Rect> Renderer::changedAreas() const {
@@ -504,9 +542,9 @@ void Renderer::run(std::size_t i, const SDL_Rect& area, const Pixels* target) {
       queued_ = false;
     }
     const SDL_Rect bounds{0, 0, target->w, target->h};
-    if (SDL_IntersectRect(&clip, &bounds, &clip))
-      for (const SDL_Rect& part : shownParts(i, clip))
-        blit(step, *blits_[i], part, *target, {0, 0});
+    if (!SDL_IntersectRect(&clip, &bounds, &clip)) return;
+    shownParts(i, clip, seats_.front().shown);
+    for (const SDL_Rect& part : seats_.front().shown) blit(step, *blits_[i], part, *target, {0, 0});
     return;
   }
   queued_ = true;

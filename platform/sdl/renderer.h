@@ -17,6 +17,7 @@
 #include "platform/sdl/blitter.h"
 #include "platform/sdl/text.h"
 #include "platform/sdl/vector_art.h"
+#include "platform/sdl/workers.h"
 #include "runtime/display.h"
 #include "runtime/symbols.h"
 
@@ -92,7 +93,7 @@ class Renderer {
   // crosses a step that clipping would change.
   std::vector<SDL_Rect> bandsOf(const SDL_Rect& area) const;
   // The parts of the i-th step within `clip` that no later opaque step covers.
-  const std::vector<SDL_Rect>& shownParts(std::size_t i, const SDL_Rect& clip);
+  void shownParts(std::size_t i, const SDL_Rect& clip, std::vector<SDL_Rect>& shown) const;
   // The last step that covers all of a band with opaque pixels, whose earlier steps never show
   // there; the number of steps when none does.
   std::size_t firstShown(const SDL_Rect& band) const;
@@ -108,12 +109,18 @@ class Renderer {
   std::optional<Blit> blitOf(const Step& step) const;
   // Draws a step within `clip` (target pixels, inside the target) into `to`, whose first pixel
   // stands at `origin` of the target.
-  void blit(const Step& step, const Blit& b, const SDL_Rect& clip, const Pixels& to,
-            SDL_Point origin);
-  // Draws a band that the blitter draws alone, from its covering step `first` on, in pixels of
-  // its own, then puts them on the target in one pass; false, drawing nothing, when SDL must
-  // draw some of it.
-  bool drawnAside(const SDL_Rect& band, std::size_t first, const Pixels& target);
+  static void blit(const Step& step, const Blit& b, const SDL_Rect& clip, const Pixels& to,
+                   SDL_Point origin);
+  // Whether the blitter draws every step of a band from its covering step `first` on.
+  bool blitsAlone(const SDL_Rect& band, std::size_t first) const;
+  // What a thread that draws bands works in.
+  struct Seat {
+    std::vector<std::uint32_t> aside;  // the pixels of a band
+    std::vector<SDL_Rect> shown;
+  };
+  // Draws such a band in pixels of its own, then puts them on the target in one pass. Touches
+  // nothing of SDL's, so that bands are drawn side by side.
+  void drawAside(const SDL_Rect& band, std::size_t first, const Pixels& target, Seat& seat) const;
   // The pixels that this frame is drawn into, when the renderer is SDL's software one.
   std::optional<Pixels> targetPixels() const;
   TexturePtr toTexture(SDL_Surface* surface);
@@ -134,14 +141,14 @@ class Renderer {
   double scale_ = 0, offX_ = 0, offY_ = 0;
   std::vector<Step> steps_, drawn_;
   std::vector<std::optional<Blit>> blits_;  // of this frame's steps; none without a target
-  std::vector<std::uint32_t> aside_;        // the pixels of a band drawn aside
   // This frame's opaque steps, in their order, with the pixels each covers.
   struct Cover {
     std::size_t step;
     SDL_Rect rect;
   };
   std::vector<Cover> covers_;
-  std::vector<SDL_Rect> shown_;
+  std::unique_ptr<Workers> workers_;  // on the software renderer
+  std::vector<Seat> seats_;           // one a thread, this one's first
   std::vector<SDL_Rect> areas_;
   SDL_Rect clip_{};  // the clip of the text field being listed; empty for none
   struct Layer {
