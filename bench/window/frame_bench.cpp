@@ -1,11 +1,14 @@
 // What one frame of the game window costs on a level screen (Arabic level 1): a whole frame, and
 // a frame of a drag that joins a tile or gives it back. CPU times count every thread of the
-// process, as a GL driver draws on threads of its own. The window is real: on the X display of
-// DISPLAY (scripts/bench starts an Xvfb), else on SDL's dummy driver, as the label says.
+// process, as a GL driver draws on threads of its own and the software path draws a large frame
+// on a few. The window is real: on the X display of DISPLAY (scripts/bench starts an Xvfb), else
+// on SDL's dummy driver, as the label says. The counter `load` is the machine's load as a run
+// starts.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "app/stage_points.h"
@@ -16,6 +19,15 @@ namespace {
 std::string driverName() {
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver ? driver : "none";
+}
+
+// The machine's load over the last minute, as /proc/loadavg tells it: frames drawn while other
+// programs run take longer. Zero where it cannot be read.
+double machineLoad() {
+  std::ifstream in("/proc/loadavg");
+  double load = 0;
+  in >> load;
+  return load;
 }
 
 // The game in a window of the given size, open on Arabic level 1 as the taps of a player open it.
@@ -39,6 +51,17 @@ class LevelWindow {
     while (game_.window().now() < end) game_.window().pump(5);
   }
   std::string label() { return driverName() + ", " + game_.window().rendererName(); }
+  // Names the run and its conditions; false, when the window is not on the X display that
+  // DISPLAY names but on a driver that SDL fell back to, which is no measure of the window.
+  bool describe(benchmark::State& state) {
+    state.counters["load"] = machineLoad();
+    state.SetLabel(label());
+    if (std::getenv("DISPLAY") && driverName() != "x11") {
+      state.SkipWithError(("no X display: SDL drew with " + driverName()).c_str());
+      return false;
+    }
+    return true;
+  }
 
  private:
   void tap(const std::string& name) {
@@ -60,8 +83,8 @@ class LevelWindow {
 
 void WholeFrame(benchmark::State& state) {
   LevelWindow level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!level.describe(state)) return;
   for (auto _ : state) level.game().window().drawNow(true);
-  state.SetLabel(level.label());
 }
 BENCHMARK(WholeFrame)
     ->Args({480, 800})
@@ -73,6 +96,7 @@ BENCHMARK(WholeFrame)
 // window draws what changed.
 void DragFrame(benchmark::State& state) {
   LevelWindow level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!level.describe(state)) return;
   app::WindowGame& game = level.game();
   const app::Point tiles[] = {app::tileCentre(game.root(), 1, 0),
                               app::tileCentre(game.root(), 0, 0)};
@@ -84,7 +108,6 @@ void DragFrame(benchmark::State& state) {
     game.window().drawNow(false);
     k ^= 1;
   }
-  state.SetLabel(level.label());
 }
 BENCHMARK(DragFrame)
     ->Args({480, 800})
