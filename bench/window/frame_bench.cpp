@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/stage_points.h"
@@ -50,17 +52,10 @@ class LevelWindow {
     double end = game_.window().now() + ms;
     while (game_.window().now() < end) game_.window().pump(5);
   }
-  std::string label() { return driverName() + ", " + game_.window().rendererName(); }
-  // Names the run and its conditions; false, when the window is not on the X display that
-  // DISPLAY names but on a driver that SDL fell back to, which is no measure of the window.
-  bool describe(benchmark::State& state) {
+  // Names the run and its conditions.
+  void describe(benchmark::State& state) {
     state.counters["load"] = machineLoad();
-    state.SetLabel(label());
-    if (std::getenv("DISPLAY") && driverName() != "x11") {
-      state.SkipWithError(("no X display: SDL drew with " + driverName()).c_str());
-      return false;
-    }
-    return true;
+    state.SetLabel(driverName() + ", " + game_.window().rendererName());
   }
 
  private:
@@ -70,21 +65,40 @@ class LevelWindow {
     game_.rt().press(p->x, p->y);
     game_.rt().release(p->x, p->y);
   }
-  // SDL_Quit forgets hints, so each window sets them again: the dummy driver without an X
-  // display, and no sound. Hints of this process, never its environment.
+  // SDL_Quit forgets hints, so each window sets them again: X11 with an X display, so that SDL
+  // never falls back to a driver without a screen, the dummy driver without one, and no sound.
+  // Hints of this process, never its environment.
   struct Hints {
     Hints() {
-      if (!std::getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("DISPLAY") ? "x11" : "dummy");
       SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
   } hints_;
   app::WindowGame game_;
 };
 
+// The level in a window of the run's size; tried again when SDL cannot reach the X display,
+// which a heavily loaded machine has been seen to cause now and then. None when it never can.
+std::unique_ptr<LevelWindow> openLevel(benchmark::State& state) {
+  std::string why;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    try {
+      auto level = std::make_unique<LevelWindow>(static_cast<int>(state.range(0)),
+                                                 static_cast<int>(state.range(1)));
+      level->describe(state);
+      return level;
+    } catch (const std::exception& e) {
+      why = e.what();
+    }
+  }
+  state.SkipWithError(why.c_str());
+  return nullptr;
+}
+
 void WholeFrame(benchmark::State& state) {
-  LevelWindow level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  if (!level.describe(state)) return;
-  for (auto _ : state) level.game().window().drawNow(true);
+  std::unique_ptr<LevelWindow> level = openLevel(state);
+  if (!level) return;
+  for (auto _ : state) level->game().window().drawNow(true);
 }
 BENCHMARK(WholeFrame)
     ->Args({480, 800})
@@ -95,9 +109,9 @@ BENCHMARK(WholeFrame)
 // Back and forth between two tiles with the finger down: each move changes the trace, then the
 // window draws what changed.
 void DragFrame(benchmark::State& state) {
-  LevelWindow level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  if (!level.describe(state)) return;
-  app::WindowGame& game = level.game();
+  std::unique_ptr<LevelWindow> level = openLevel(state);
+  if (!level) return;
+  app::WindowGame& game = level->game();
   const app::Point tiles[] = {app::tileCentre(game.root(), 1, 0),
                               app::tileCentre(game.root(), 0, 0)};
   game.rt().press(tiles[1].x, tiles[1].y);
