@@ -117,8 +117,22 @@ int px(double v) {
   return static_cast<int>(std::lround(v));
 }
 
+// Rectangles met by the hundred thousand a frame: SDL's functions, out of line, cost more than
+// the tests.
 bool touches(const SDL_Rect& a, const SDL_Rect& b) {
-  return SDL_HasIntersection(&a, &b) == SDL_TRUE;
+  return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w &&
+         a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The part that two rectangles share, as SDL_IntersectRect; false, and an empty one, when none.
+bool overlap(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
+  if (!touches(a, b)) {
+    out = {};
+    return false;
+  }
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  out = {x0, y0, std::min(a.x + a.w, b.x + b.w) - x0, std::min(a.y + a.h, b.y + b.h) - y0};
+  return true;
 }
 
 SDL_Rect around(const SDL_Rect& a, const SDL_Rect& b) {
@@ -257,7 +271,7 @@ const std::vector<SDL_Rect>& Renderer::draw(runtime::Root& root, const Simulated
       Cover c{i, step.dst};
       if ((step.kind == Step::Kind::Fill || step.kind == Step::Kind::Copy) && step.exact &&
           step.blend == SDL_BLENDMODE_NONE &&
-          (SDL_RectEmpty(&step.clip) || SDL_IntersectRect(&step.dst, &step.clip, &c.rect)) &&
+          (SDL_RectEmpty(&step.clip) || overlap(step.dst, step.clip, c.rect)) &&
           c.rect.w * c.rect.h >= kLeastCover)
         covers_.push_back(c);
     }
@@ -345,19 +359,20 @@ std::vector<SDL_Rect> Renderer::bandsOf(const SDL_Rect& area) const {
   return bands;
 }
 
-void Renderer::shownParts(std::size_t i, const SDL_Rect& clip, std::vector<SDL_Rect>& shown) const {
+void Renderer::shownParts(std::size_t i, const SDL_Rect& clip, const std::vector<Cover>& covers,
+                          std::vector<SDL_Rect>& shown) const {
   shown.clear();
   SDL_Rect whole;
-  if (SDL_IntersectRect(&steps_[i].dst, &clip, &whole)) shown.push_back(whole);
+  if (overlap(steps_[i].dst, clip, whole)) shown.push_back(whole);
   auto later = [](std::size_t n, const Cover& cover) { return n < cover.step; };
-  for (auto c = std::upper_bound(covers_.begin(), covers_.end(), i, later);
-       c != covers_.end() && !shown.empty(); ++c) {
+  for (auto c = std::upper_bound(covers.begin(), covers.end(), i, later);
+       c != covers.end() && !shown.empty(); ++c) {
     // Each part the cover overlaps gives way to the parts of it above, below and beside the
     // cover.
     for (std::size_t k = shown.size(); k-- > 0;) {
       const SDL_Rect p = shown[k];
       SDL_Rect o;
-      if (!SDL_IntersectRect(&p, &c->rect, &o)) continue;
+      if (!overlap(p, c->rect, o)) continue;
       shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(k));
       const SDL_Rect pieces[] = {{p.x, p.y, p.w, o.y - p.y},
                                  {p.x, o.y + o.h, p.w, p.y + p.h - o.y - o.h},
@@ -393,13 +408,16 @@ void Renderer::drawAside(const SDL_Rect& band, std::size_t first, const Pixels& 
   seat.aside.resize(static_cast<std::size_t>(band.w) * static_cast<std::size_t>(band.h));
   const Pixels to{reinterpret_cast<std::uint8_t*>(seat.aside.data()),
                   band.w * static_cast<int>(sizeof(std::uint32_t)), band.w, band.h};
+  seat.covers.clear();
+  for (const Cover& c : covers_)
+    if (touches(c.rect, band)) seat.covers.push_back(c);
   for (std::size_t i = first; i < steps_.size(); ++i) {
     const Step& step = steps_[i];
     SDL_Rect clip = band;
     if (!touches(step.reach, band) ||
-        (!SDL_RectEmpty(&step.clip) && !SDL_IntersectRect(&band, &step.clip, &clip)))
+        (!SDL_RectEmpty(&step.clip) && !overlap(band, step.clip, clip)))
       continue;
-    shownParts(i, clip, seat.shown);
+    shownParts(i, clip, seat.covers, seat.shown);
     for (const SDL_Rect& part : seat.shown) blit(step, *blits_[i], part, to, {band.x, band.y});
   }
   put(target, {band.x, band.y}, to);
@@ -447,7 +465,7 @@ std::vector<SDL_Rect> Renderer::changedAreas() const {
   auto add = [&](const SDL_Rect& r) {
     SDL_Rect on;
     SDL_Rect target{0, 0, outW_, outH_};
-    if (SDL_IntersectRect(&r, &target, &on)) areas.push_back(on);
+    if (overlap(r, target, on)) areas.push_back(on);
   };
   for (std::size_t i = 0; i < drawn_.size(); ++i)
     if (!keptOld[i]) add(drawn_[i].reach);
@@ -486,7 +504,7 @@ std::vector<SDL_Rect> Renderer::changedAreas() const {
   }
   for (SDL_Rect& area : areas) {
     SDL_Rect target{0, 0, outW_, outH_};
-    SDL_IntersectRect(&area, &target, &area);
+    overlap(area, target, area);
   }
   return areas;
 }
@@ -515,7 +533,7 @@ std::optional<Renderer::Blit> Renderer::blitOf(const Step& step) const {
 void Renderer::blit(const Step& step, const Blit& b, const SDL_Rect& clip, const Pixels& to,
                     SDL_Point origin) {
   SDL_Rect on;
-  if (!SDL_IntersectRect(&step.dst, &clip, &on)) return;
+  if (!overlap(step.dst, clip, on)) return;
   const SDL_Point at{b.src.x + on.x - step.dst.x, b.src.y + on.y - step.dst.y};
   on.x -= origin.x;
   on.y -= origin.y;
@@ -535,15 +553,15 @@ void Renderer::blit(const Step& step, const Blit& b, const SDL_Rect& clip, const
 void Renderer::run(std::size_t i, const SDL_Rect& area, const Pixels* target) {
   const Step& step = steps_[i];
   SDL_Rect clip = area;
-  if (!SDL_RectEmpty(&step.clip) && !SDL_IntersectRect(&area, &step.clip, &clip)) return;
+  if (!SDL_RectEmpty(&step.clip) && !overlap(area, step.clip, clip)) return;
   if (target && blits_[i]) {
     if (queued_) {
       SDL_RenderFlush(renderer_);
       queued_ = false;
     }
     const SDL_Rect bounds{0, 0, target->w, target->h};
-    if (!SDL_IntersectRect(&clip, &bounds, &clip)) return;
-    shownParts(i, clip, seats_.front().shown);
+    if (!overlap(clip, bounds, clip)) return;
+    shownParts(i, clip, covers_, seats_.front().shown);
     for (const SDL_Rect& part : seats_.front().shown) blit(step, *blits_[i], part, *target, {0, 0});
     return;
   }
@@ -795,7 +813,7 @@ void Renderer::listTextField(runtime::TextField& field, const Affine& t, double 
     SDL_Rect box{static_cast<int>(std::floor(t.x(0, 0))), static_cast<int>(std::floor(t.y(0, 0))),
                  static_cast<int>(std::ceil(field.width() * t.a)),
                  static_cast<int>(std::ceil(field.height() * t.d))};
-    if (!SDL_RectEmpty(&outer) && !SDL_IntersectRect(&outer, &box, &box)) return;
+    if (!SDL_RectEmpty(&outer) && !overlap(outer, box, box)) return;
     if (SDL_RectEmpty(&box)) return;
     clip_ = box;
   }

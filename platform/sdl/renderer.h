@@ -92,8 +92,14 @@ class Renderer {
   // An area cut into bands of a few rows each, drawn one after the other; no band boundary
   // crosses a step that clipping would change.
   std::vector<SDL_Rect> bandsOf(const SDL_Rect& area) const;
-  // The parts of the i-th step within `clip` that no later opaque step covers.
-  void shownParts(std::size_t i, const SDL_Rect& clip, std::vector<SDL_Rect>& shown) const;
+  // This frame's opaque steps, in their order, with the pixels each covers.
+  struct Cover {
+    std::size_t step;
+    SDL_Rect rect;
+  };
+  // The parts of the i-th step within `clip` that none of the later `covers` hides.
+  void shownParts(std::size_t i, const SDL_Rect& clip, const std::vector<Cover>& covers,
+                  std::vector<SDL_Rect>& shown) const;
   // The last step that covers all of a band with opaque pixels, whose earlier steps never show
   // there; the number of steps when none does.
   std::size_t firstShown(const SDL_Rect& band) const;
@@ -116,6 +122,7 @@ class Renderer {
   // What a thread that draws bands works in.
   struct Seat {
     std::vector<std::uint32_t> aside;  // the pixels of a band
+    std::vector<Cover> covers;         // those that touch the band
     std::vector<SDL_Rect> shown;
   };
   // Draws such a band in pixels of its own, then puts them on the target in one pass. Touches
@@ -141,11 +148,6 @@ class Renderer {
   double scale_ = 0, offX_ = 0, offY_ = 0;
   std::vector<Step> steps_, drawn_;
   std::vector<std::optional<Blit>> blits_;  // of this frame's steps; none without a target
-  // This frame's opaque steps, in their order, with the pixels each covers.
-  struct Cover {
-    std::size_t step;
-    SDL_Rect rect;
-  };
   std::vector<Cover> covers_;
   std::unique_ptr<Workers> workers_;  // on the software renderer
   std::vector<Seat> seats_;           // one a thread, this one's first
