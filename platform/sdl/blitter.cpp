@@ -233,6 +233,7 @@ AlphaRuns::AlphaRuns(const Pixels& pixels) {
     }
   }
   starts_.push_back(static_cast<std::uint32_t>(runs_.size()));
+  runs_.shrink_to_fit();
 }
 
 void put(const Pixels& to, SDL_Point at, const Pixels& from) {
