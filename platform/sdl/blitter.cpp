@@ -179,7 +179,8 @@ bool copyBlended(const Pixels& to, const SDL_Rect& area, const Pixels& from, SDL
                  SDL_Color mod) {
   const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
   if (plain && from.redLow) return false;
-  Modulated m{repeated({mod.b, mod.g, mod.r, mod.a}), mod.a, from.redLow};
+  Modulated m{};
+  if (!plain) m = {repeated({mod.b, mod.g, mod.r, mod.a}), mod.a, from.redLow};
   const AlphaRuns* runs = from.runs && !from.runs->empty() ? from.runs : nullptr;
   for (int y = 0; y < area.h; ++y) {
     Pixel* target = to.row(area.y + y) + area.x;
