@@ -180,8 +180,7 @@ Renderer::Renderer(SDL_Renderer* renderer, const runtime::AssetLibrary& assets, 
       text_(renderer, assets.folder() / "fonts") {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  if (software_) workers_ = std::make_unique<Workers>(helpers());
-  seats_.resize(workers_ ? static_cast<std::size_t>(workers_->seats()) : 1);
+  seats_.resize(1);
 }
 
 Renderer::~Renderer() = default;
@@ -301,6 +300,11 @@ const std::vector<SDL_Rect>& Renderer::draw(runtime::Root& root, const Simulated
     auto drawBand = [&](std::size_t k, int seat) {
       drawAside(aside[k].rect, aside[k].first, *target, seats_[static_cast<std::size_t>(seat)]);
     };
+    // The threads start with the first frame large enough to share.
+    if (asidePixels >= kPixelsShared && !workers_) {
+      workers_ = std::make_unique<Workers>(helpers());
+      seats_.resize(static_cast<std::size_t>(workers_->seats()));
+    }
     if (asidePixels >= kPixelsShared && workers_->seats() > 1)
       workers_->run(aside.size(), drawBand);
     else

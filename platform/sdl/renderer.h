@@ -149,7 +149,7 @@ class Renderer {
   std::vector<Step> steps_, drawn_;
   std::vector<std::optional<Blit>> blits_;  // of this frame's steps; none without a target
   std::vector<Cover> covers_;
-  std::unique_ptr<Workers> workers_;  // on the software renderer
+  std::unique_ptr<Workers> workers_;  // once a frame is drawn aside in large enough bands
   std::vector<Seat> seats_;           // one a thread, this one's first
   std::vector<SDL_Rect> areas_;
   SDL_Rect clip_{};  // the clip of the text field being listed; empty for none
