@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <numbers>
 #include <thread>
 
@@ -80,6 +81,8 @@ constexpr int kBandRows = 64;
 constexpr int kLeastCover = 32 * 32;
 // Fewer pixels than this are drawn on one thread: waking the others would cost more.
 constexpr long kPixelsShared = 256 * 1024;
+// The parts of a frame put on the screen one after the other as they are drawn.
+constexpr std::size_t kPresentedParts = 4;
 // Threads that draw a frame's bands beside the window's own.
 int helpers() {
   const unsigned cores = std::thread::hardware_concurrency();
@@ -261,35 +264,51 @@ const std::vector<SDL_Rect>& Renderer::draw(runtime::Root& root, const Simulated
   else
     areas_ = changedAreas();
   std::optional<Pixels> target = targetPixels();
+  findBlits(target.has_value());
+  unshown_.clear();
+  if (!drawBands(target ? &*target : nullptr)) unshown_ = areas_;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  std::swap(drawn_, steps_);
+  return areas_;
+}
+
+void Renderer::findBlits(bool blitter) {
   blits_.assign(steps_.size(), std::nullopt);
   covers_.clear();
-  if (target)
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
-      const Step& step = steps_[i];
-      blits_[i] = blitOf(step);
-      Cover c{i, step.dst};
-      if ((step.kind == Step::Kind::Fill || step.kind == Step::Kind::Copy) && step.exact &&
-          step.blend == SDL_BLENDMODE_NONE &&
-          (SDL_RectEmpty(&step.clip) || overlap(step.dst, step.clip, c.rect)) &&
-          c.rect.w * c.rect.h >= kLeastCover)
-        covers_.push_back(c);
-    }
+  for (std::size_t i = 0; blitter && i < steps_.size(); ++i) {
+    const Step& step = steps_[i];
+    blits_[i] = blitOf(step);
+    Cover c{i, step.dst};
+    if ((step.kind == Step::Kind::Fill || step.kind == Step::Kind::Copy) && step.exact &&
+        step.blend == SDL_BLENDMODE_NONE &&
+        (SDL_RectEmpty(&step.clip) || overlap(step.dst, step.clip, c.rect)) &&
+        c.rect.w * c.rect.h >= kLeastCover)
+      covers_.push_back(c);
+  }
+}
+
+bool Renderer::drawBands(const Pixels* target) {
   // Bands that the blitter draws alone are drawn side by side on a few threads; SDL draws on
   // this one. No two bands share a pixel.
   struct Band {
     SDL_Rect rect;
     std::size_t first;
+    bool covered;  // by its first step; else drawn over what the target holds
   };
   std::vector<Band> aside, here;
   long asidePixels = 0;
+  bool presentedEarly = false;
   for (const SDL_Rect& area : areas_)
     for (const SDL_Rect& band : target ? bandsOf(area) : std::vector<SDL_Rect>{area}) {
-      const std::size_t first = firstShown(band);
-      if (target && blitsAlone(band, first)) {
-        aside.push_back({band, first});
+      const std::size_t shown = firstShown(band);
+      const Band b{band, shown < steps_.size() ? shown : 0, shown < steps_.size()};
+      // A band that no step covers is copied aside first: worth it only in a whole frame, which
+      // goes to the screen in parts as it is drawn.
+      if (target && (b.covered || areas_.size() == 1) && blitsAlone(band, b.first)) {
+        aside.push_back(b);
         asidePixels += static_cast<long>(band.w) * band.h;
       } else {
-        here.push_back({band, first < steps_.size() ? first : 0});
+        here.push_back(b);
       }
     }
   if (!aside.empty()) {
@@ -297,25 +316,56 @@ const std::vector<SDL_Rect>& Renderer::draw(runtime::Root& root, const Simulated
       SDL_RenderFlush(renderer_);
       queued_ = false;
     }
-    auto drawBand = [&](std::size_t k, int seat) {
-      drawAside(aside[k].rect, aside[k].first, *target, seats_[static_cast<std::size_t>(seat)]);
+    std::size_t from = 0;  // of the bands drawn by the current job
+    const std::function<void(std::size_t, int)> drawBand = [&](std::size_t k, int seat) {
+      const Band& band = aside[from + k];
+      drawAside(band.rect, band.first, band.covered, *target,
+                seats_[static_cast<std::size_t>(seat)]);
     };
     // The threads start with the first frame large enough to share.
     if (asidePixels >= kPixelsShared && !workers_) {
       workers_ = std::make_unique<Workers>(helpers());
       seats_.resize(static_cast<std::size_t>(workers_->seats()));
     }
-    if (asidePixels >= kPixelsShared && workers_->seats() > 1)
-      workers_->run(aside.size(), drawBand);
-    else
+    SDL_Window* window = target_ ? nullptr : SDL_RenderGetWindow(renderer_);
+    if (asidePixels < kPixelsShared || workers_->seats() == 1) {
       for (std::size_t k = 0; k < aside.size(); ++k) drawBand(k, 0);
+    } else if (!window || !here.empty() || areas_.size() > 1) {
+      workers_->run(aside.size(), drawBand);
+    } else {
+      // One area drawn alone by the blitter, on a window: its top part goes to the screen while
+      // the helpers draw the next, and so on; the display server copies as the frame is drawn.
+      const std::size_t parts = std::min(kPresentedParts, aside.size());
+      SDL_Rect shown{};
+      for (std::size_t p = 0; p < parts; ++p) {
+        from = p * aside.size() / parts;
+        const std::size_t to = (p + 1) * aside.size() / parts;
+        SDL_Rect strip = aside[from].rect;
+        for (std::size_t k = from; k < to; ++k) strip = around(strip, aside[k].rect);
+        if (p == 0) {
+          workers_->run(to - from, drawBand);
+        } else {
+          workers_->start(to - from, drawBand);
+          SDL_UpdateWindowSurfaceRects(window, &shown, 1);
+          workers_->finish();
+        }
+        shown = strip;
+      }
+      unshown_.assign(1, shown);
+      presentedEarly = true;
+    }
   }
   for (const Band& band : here)
     for (std::size_t i = band.first; i < steps_.size(); ++i)
-      if (touches(steps_[i].reach, band.rect)) run(i, band.rect, target ? &*target : nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  std::swap(drawn_, steps_);
-  return areas_;
+      if (touches(steps_[i].reach, band.rect)) run(i, band.rect, target);
+  return presentedEarly;
+}
+
+void Renderer::presentRest(SDL_Window* window) {
+  if (unshown_.empty()) return;
+  SDL_RenderFlush(renderer_);
+  SDL_UpdateWindowSurfaceRects(window, unshown_.data(), static_cast<int>(unshown_.size()));
+  unshown_.clear();
 }
 
 void Renderer::dropHidden() {
@@ -401,17 +451,17 @@ std::size_t Renderer::firstShown(const SDL_Rect& band) const {
 }
 
 bool Renderer::blitsAlone(const SDL_Rect& band, std::size_t first) const {
-  if (first >= steps_.size()) return false;
   for (std::size_t i = first; i < steps_.size(); ++i)
     if (!blits_[i] && touches(steps_[i].reach, band)) return false;
   return true;
 }
 
-void Renderer::drawAside(const SDL_Rect& band, std::size_t first, const Pixels& target,
-                         Seat& seat) const {
+void Renderer::drawAside(const SDL_Rect& band, std::size_t first, bool covered,
+                         const Pixels& target, Seat& seat) const {
   seat.aside.resize(static_cast<std::size_t>(band.w) * static_cast<std::size_t>(band.h));
   const Pixels to{reinterpret_cast<std::uint8_t*>(seat.aside.data()),
                   band.w * static_cast<int>(sizeof(std::uint32_t)), band.w, band.h};
+  if (!covered) copy(to, {0, 0, band.w, band.h}, target, {band.x, band.y});
   seat.covers.clear();
   for (const Cover& c : covers_)
     if (touches(c.rect, band)) seat.covers.push_back(c);

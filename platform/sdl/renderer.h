@@ -62,8 +62,11 @@ class Renderer {
 
   // Draws the stage, all of it when `whole` or when the target does not keep its pixels; the
   // caller presents. Returns the rectangles of the target drawn, none when nothing changed.
+  // A large frame drawn into a window's surface may have gone to the screen in part already.
   const std::vector<SDL_Rect>& draw(runtime::Root& root, const SimulatedAdverts* adverts,
                                     bool whole = false);
+  // Puts what the last frame drew into a window's surface on the screen, as far as draw has not.
+  void presentRest(SDL_Window* window);
   // Target pixels per stage pixel, and where a point of the target lies on the stage.
   double pixelScale() const { return scale_; }
   void toStage(double& x, double& y) const;
@@ -103,6 +106,12 @@ class Renderer {
   // The last step that covers all of a band with opaque pixels, whose earlier steps never show
   // there; the number of steps when none does.
   std::size_t firstShown(const SDL_Rect& band) const;
+  // What the blitter draws of this frame's steps, and the opaque ones among them; nothing
+  // without the blitter.
+  void findBlits(bool blitter);
+  // Draws the changed areas band by band; true when the frame went to the screen in part
+  // already.
+  bool drawBands(const Pixels* target);
   // Draws the i-th step within an area of the target.
   void run(std::size_t i, const SDL_Rect& area, const Pixels* target);
   // What the blitter needs to draw a step: the pixels that a copy reads and the part of them.
@@ -117,7 +126,7 @@ class Renderer {
   // stands at `origin` of the target.
   static void blit(const Step& step, const Blit& b, const SDL_Rect& clip, const Pixels& to,
                    SDL_Point origin);
-  // Whether the blitter draws every step of a band from its covering step `first` on.
+  // Whether the blitter draws every step of a band from its step `first` on.
   bool blitsAlone(const SDL_Rect& band, std::size_t first) const;
   // What a thread that draws bands works in.
   struct Seat {
@@ -125,9 +134,11 @@ class Renderer {
     std::vector<Cover> covers;         // those that touch the band
     std::vector<SDL_Rect> shown;
   };
-  // Draws such a band in pixels of its own, then puts them on the target in one pass. Touches
-  // nothing of SDL's, so that bands are drawn side by side.
-  void drawAside(const SDL_Rect& band, std::size_t first, const Pixels& target, Seat& seat) const;
+  // Draws such a band in pixels of its own, from what the target holds unless its step `first`
+  // covers it, then puts them on the target in one pass. Touches nothing of SDL's, so that
+  // bands are drawn side by side.
+  void drawAside(const SDL_Rect& band, std::size_t first, bool covered, const Pixels& target,
+                 Seat& seat) const;
   // The pixels that this frame is drawn into, when the renderer is SDL's software one.
   std::optional<Pixels> targetPixels() const;
   TexturePtr toTexture(SDL_Surface* surface);
@@ -152,7 +163,8 @@ class Renderer {
   std::unique_ptr<Workers> workers_;  // once a frame is drawn aside in large enough bands
   std::vector<Seat> seats_;           // one a thread, this one's first
   std::vector<SDL_Rect> areas_;
-  SDL_Rect clip_{};  // the clip of the text field being listed; empty for none
+  std::vector<SDL_Rect> unshown_;  // drawn, not yet on the screen
+  SDL_Rect clip_{};                // the clip of the text field being listed; empty for none
   struct Layer {
     TexturePtr texture;
     RasterCore core;

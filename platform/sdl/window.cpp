@@ -125,9 +125,8 @@ void Window::drawNow(bool whole) {
   if (!software_) {
     SDL_RenderPresent(sdlRenderer_);
   } else if (!drawn.empty()) {
-    // Only the rectangles drawn go to the screen.
-    SDL_RenderFlush(sdlRenderer_);
-    SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
+    // Only the rectangles drawn go to the screen, those that the renderer has not sent already.
+    renderer_->presentRest(window_);
   } else {
     return;
   }

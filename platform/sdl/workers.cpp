@@ -16,7 +16,12 @@ Workers::~Workers() {
 }
 
 void Workers::run(std::size_t n, const std::function<void(std::size_t, int)>& part) {
-  if (n == 0) return;
+  start(n, part);
+  take(0);
+  finish();
+}
+
+void Workers::start(std::size_t n, const std::function<void(std::size_t, int)>& part) {
   {
     std::lock_guard lock(mutex_);
     part_ = &part;
@@ -26,8 +31,12 @@ void Workers::run(std::size_t n, const std::function<void(std::size_t, int)>& pa
     ++job_;
   }
   started_.notify_all();
-  take(0);
-  // A helper that wakes late finds nothing left to take; the job waits only for parts taken.
+}
+
+void Workers::finish() {
+  // Without helpers the caller does the job; a helper that wakes late finds nothing left to take,
+  // and the job waits only for the parts taken.
+  if (threads_.empty()) take(0);
   std::unique_lock lock(mutex_);
   finished_.wait(lock, [&] { return unfinished_ == 0; });
   part_ = nullptr;

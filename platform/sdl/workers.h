@@ -25,6 +25,10 @@ class Workers {
   // Calls part(k, seat) for every k below n, each once, on whichever thread takes it first;
   // `seat` (0 for the caller) tells apart the threads that run at the same time.
   void run(std::size_t n, const std::function<void(std::size_t, int)>& part);
+  // The same job for the helpers alone, while the caller does something else; finish() waits
+  // for it. `part` must last until then.
+  void start(std::size_t n, const std::function<void(std::size_t, int)>& part);
+  void finish();
 
  private:
   void work(int seat);

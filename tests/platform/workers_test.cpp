@@ -1,11 +1,14 @@
 // The threads that draw a frame's bands side by side: every part of a job once, on seats that
-// tell the threads apart, and the helpers really working beside the caller.
+// tell the threads apart, the helpers really working beside the caller, and a job left to the
+// helpers while the caller puts the last one on the screen.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/sdl/workers.h"
@@ -47,12 +50,35 @@ TEST(Workers, HelpersTakePartsWhileTheCallerWorks) {
   EXPECT_TRUE(together);
 }
 
+TEST(Workers, AStartedJobIsTheHelpersAloneAndDoneWhenFinishReturns) {
+  sdl::Workers workers(2);
+  std::atomic<int> done = 0;
+  std::atomic<bool> onCaller = false;
+  const std::function<void(std::size_t, int)> part = [&](std::size_t, int seat) {
+    if (seat == 0) onCaller = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ++done;
+  };
+  for (int job = 0; job < 5; ++job) {
+    workers.start(6, part);
+    workers.finish();
+    EXPECT_EQ(done, 6 * (job + 1));
+  }
+  EXPECT_FALSE(onCaller);
+}
+
 TEST(Workers, WithoutHelpersTheCallerRunsItAll) {
   sdl::Workers workers(0);
   EXPECT_EQ(workers.seats(), 1);
   int sum = 0;
   workers.run(10, [&](std::size_t k, int seat) { sum += static_cast<int>(k) + seat * 100; });
   EXPECT_EQ(sum, 45);
+  const std::function<void(std::size_t, int)> part = [&](std::size_t k, int) {
+    sum += static_cast<int>(k);
+  };
+  workers.start(4, part);
+  workers.finish();
+  EXPECT_EQ(sum, 51);
 }
 
 }  // namespace
