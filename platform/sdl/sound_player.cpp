@@ -14,15 +14,15 @@ bool anyBusy(const Voices& voices) {
 
 // The file's samples in the device's format, or why they cannot be had.
 bool loadSamples(const std::string& file, Samples& into, std::string& why) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length)) {
+  if (!SDL_LoadWAV(file.c_str(), &format, &data, &length)) {
     why = SDL_GetError();
     return false;
   }
   SDL_AudioCVT cvt;
-  int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1,
+  int built = SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, 1,
                                 SoundPlayer::kRate);
   if (built < 0) {
     why = SDL_GetError();
