@@ -36,6 +36,13 @@ struct Renderer::Step {
   // true of fills and of copies at the texture's own size, not of scaled or turned ones.
   bool exact = true;
 
+  // Whether every pixel of its destination comes from it alone, whatever lay there before.
+  bool opaque() const {
+    return (kind == Kind::Fill || kind == Kind::Copy) && blend == SDL_BLENDMODE_NONE;
+  }
+  // An opaque step without a clip hides whatever lies wholly inside its destination.
+  bool hidesWholly() const { return opaque() && SDL_RectEmpty(&clip); }
+
   bool operator==(const Step& o) const {
     return kind == o.kind && texture == o.texture && SDL_RectEquals(&dst, &o.dst) &&
            SDL_RectEquals(&src, &o.src) && std::memcmp(&color, &o.color, sizeof color) == 0 &&
@@ -136,6 +143,11 @@ bool overlap(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
   const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   out = {x0, y0, std::min(a.x + a.w, b.x + b.w) - x0, std::min(a.y + a.h, b.y + b.h) - y0};
   return true;
+}
+
+bool inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
 }
 
 SDL_Rect around(const SDL_Rect& a, const SDL_Rect& b) {
@@ -279,8 +291,7 @@ void Renderer::findBlits(bool blitter) {
     const Step& step = steps_[i];
     blits_[i] = blitOf(step);
     Cover c{i, step.dst};
-    if ((step.kind == Step::Kind::Fill || step.kind == Step::Kind::Copy) && step.exact &&
-        step.blend == SDL_BLENDMODE_NONE &&
+    if (step.opaque() && step.exact &&
         (SDL_RectEmpty(&step.clip) || overlap(step.dst, step.clip, c.rect)) &&
         c.rect.w * c.rect.h >= kLeastCover)
       covers_.push_back(c);
@@ -375,15 +386,9 @@ void Renderer::dropHidden() {
   std::vector<bool> hidden(steps_.size(), false);
   for (std::size_t i = steps_.size(); i-- > 0;) {
     const Step& s = steps_[i];
-    for (const SDL_Rect& c : covers)
-      if (s.reach.x >= c.x && s.reach.y >= c.y && s.reach.x + s.reach.w <= c.x + c.w &&
-          s.reach.y + s.reach.h <= c.y + c.h) {
-        hidden[i] = true;
-        break;
-      }
-    if (!hidden[i] && (s.kind == Step::Kind::Fill || s.kind == Step::Kind::Copy) &&
-        s.blend == SDL_BLENDMODE_NONE && SDL_RectEmpty(&s.clip))
-      covers.push_back(s.dst);
+    hidden[i] = std::any_of(covers.begin(), covers.end(),
+                            [&](const SDL_Rect& c) { return inside(s.reach, c); });
+    if (!hidden[i] && s.hidesWholly()) covers.push_back(s.dst);
   }
   std::size_t kept = 0;
   for (std::size_t i = 0; i < steps_.size(); ++i)
@@ -440,12 +445,7 @@ void Renderer::shownParts(std::size_t i, const SDL_Rect& clip, const std::vector
 
 std::size_t Renderer::firstShown(const SDL_Rect& band) const {
   for (std::size_t i = steps_.size(); i-- > 0;) {
-    const Step& s = steps_[i];
-    if ((s.kind == Step::Kind::Fill || s.kind == Step::Kind::Copy) &&
-        s.blend == SDL_BLENDMODE_NONE && SDL_RectEmpty(&s.clip) && band.x >= s.dst.x &&
-        band.y >= s.dst.y && band.x + band.w <= s.dst.x + s.dst.w &&
-        band.y + band.h <= s.dst.y + s.dst.h)
-      return i;
+    if (steps_[i].hidesWholly() && inside(band, steps_[i].dst)) return i;
   }
   return steps_.size();
 }
