@@ -37,7 +37,7 @@ class WindowGame {
   sdl::SoundPlayer sound_;
   std::unique_ptr<runtime::StoreBackend> stores_;
   sdl::UrlBrowser browser_;
-  sdl::CurlWebClient web_;
+  sdl::FetcherWebClient web_;
   runtime::Runtime runtime_;
   sdl::SimulatedAdverts adverts_;
   std::shared_ptr<GameRoot> root_;

@@ -72,7 +72,7 @@ struct Run {
 
 }  // namespace
 
-struct CurlWebClient::Core {
+struct FetcherWebClient::Core {
   std::function<void()> wake;
   WebLimits limits;
   WebFetcher fetcher;
@@ -124,7 +124,7 @@ struct CurlWebClient::Core {
   void conclude();
 };
 
-bool CurlWebClient::Core::startKeeper(std::string& why) {
+bool FetcherWebClient::Core::startKeeper(std::string& why) {
   wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   if (wakeFd < 0) {
     why = "the web client cannot start: " + std::system_category().message(errno);
@@ -141,7 +141,7 @@ bool CurlWebClient::Core::startKeeper(std::string& why) {
   return true;
 }
 
-void CurlWebClient::Core::keep() {
+void FetcherWebClient::Core::keep() {
   while (takeRequests()) {
     if (!waiting.empty() && !run) startFetcher();
     if (run && !run->inputEnded) sendWaiting();
@@ -177,7 +177,7 @@ void CurlWebClient::Core::keep() {
   run.reset();  // a fetcher still running is killed: the game does not wait for its transfers
 }
 
-bool CurlWebClient::Core::takeRequests() {
+bool FetcherWebClient::Core::takeRequests() {
   std::vector<std::shared_ptr<Transfer>> starting, aborting;
   {
     std::lock_guard<std::mutex> lock(mutex);
@@ -193,7 +193,7 @@ bool CurlWebClient::Core::takeRequests() {
   return true;
 }
 
-void CurlWebClient::Core::startFetcher() {
+void FetcherWebClient::Core::startFetcher() {
   run = std::make_unique<Run>(std::max(limits.textBytes, limits.imageBytes));
   std::string why;
   if (run->process.start(fetcher.path.empty() ? fetcherBesideGame() : fetcher.path, why)) return;
@@ -203,7 +203,7 @@ void CurlWebClient::Core::startFetcher() {
   waiting.clear();
 }
 
-void CurlWebClient::Core::sendWaiting() {
+void FetcherWebClient::Core::sendWaiting() {
   for (const auto& t : waiting) {
     sent[t->id] = t;
     run->outgoing += fetch::encode(
@@ -213,7 +213,7 @@ void CurlWebClient::Core::sendWaiting() {
   waiting.clear();
 }
 
-int CurlWebClient::Core::idleTimeout() {
+int FetcherWebClient::Core::idleTimeout() {
   if (!run || run->inputEnded || !sent.empty() || !waiting.empty()) {
     idleSince.reset();
     return -1;
@@ -231,7 +231,7 @@ int CurlWebClient::Core::idleTimeout() {
   return -1;
 }
 
-void CurlWebClient::Core::flush() {
+void FetcherWebClient::Core::flush() {
   ssize_t n = ::send(run->process.socket(), run->outgoing.data(), run->outgoing.size(),
                      MSG_NOSIGNAL | MSG_DONTWAIT);
   if (n > 0) {
@@ -243,7 +243,7 @@ void CurlWebClient::Core::flush() {
   }
 }
 
-void CurlWebClient::Core::receive() {
+void FetcherWebClient::Core::receive() {
   ssize_t n = ::recv(run->process.socket(), run->buffer.data(), run->buffer.size(), MSG_DONTWAIT);
   if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
   if (n > 0) {
@@ -261,7 +261,7 @@ void CurlWebClient::Core::receive() {
   run->process.kill();
 }
 
-void CurlWebClient::Core::answer(fetch::Frame f) {
+void FetcherWebClient::Core::answer(fetch::Frame f) {
   if (f.kind == fetch::kPeak.name) {
     run->peakKib = f.numbers[0];
     return;
@@ -284,7 +284,7 @@ void CurlWebClient::Core::answer(fetch::Frame f) {
     post({Finished::What::Error, t, {}, std::move(f.body)});
 }
 
-void CurlWebClient::Core::conclude() {
+void FetcherWebClient::Core::conclude() {
   // A request cancelled while its end came is not under way: the keeper may not have heard yet.
   std::erase_if(sent, [](const auto& entry) { return entry.second->cancelled.load(); });
   if (run->peakKib && run->broken.empty() && sent.empty()) {
@@ -304,14 +304,14 @@ void CurlWebClient::Core::conclude() {
   idleSince.reset();
 }
 
-CurlWebClient::CurlWebClient(std::function<void()> wake, WebLimits limits, WebFetcher fetcher)
+FetcherWebClient::FetcherWebClient(std::function<void()> wake, WebLimits limits, WebFetcher fetcher)
     : core_(std::make_shared<Core>()) {
   core_->wake = std::move(wake);
   core_->limits = limits;
   core_->fetcher = std::move(fetcher);
 }
 
-CurlWebClient::~CurlWebClient() {
+FetcherWebClient::~FetcherWebClient() {
   if (!core_->keeper.joinable()) return;
   {
     std::lock_guard<std::mutex> lock(core_->mutex);
@@ -322,7 +322,7 @@ CurlWebClient::~CurlWebClient() {
   ::close(core_->wakeFd);
 }
 
-class CurlWebClient::Request : public runtime::WebRequest {
+class FetcherWebClient::Request : public runtime::WebRequest {
  public:
   Request(std::shared_ptr<Transfer> transfer, std::weak_ptr<Core> core)
       : transfer_(std::move(transfer)), core_(std::move(core)) {}
@@ -344,9 +344,9 @@ class CurlWebClient::Request : public runtime::WebRequest {
   std::weak_ptr<Core> core_;
 };
 
-std::shared_ptr<runtime::WebRequest> CurlWebClient::fetch(const std::string& url,
-                                                          runtime::WebKind kind,
-                                                          runtime::WebCallbacks callbacks) {
+std::shared_ptr<runtime::WebRequest> FetcherWebClient::fetch(const std::string& url,
+                                                             runtime::WebKind kind,
+                                                             runtime::WebCallbacks callbacks) {
   auto t = std::make_shared<Transfer>();
   t->id = core_->nextId++;
   t->url = url;
@@ -375,7 +375,7 @@ std::shared_ptr<runtime::WebRequest> CurlWebClient::fetch(const std::string& url
   return request;
 }
 
-void CurlWebClient::deliver(runtime::Runtime& runtime) {
+void FetcherWebClient::deliver(runtime::Runtime& runtime) {
   std::deque<Finished> batch;
   {
     std::lock_guard<std::mutex> lock(core_->mutex);

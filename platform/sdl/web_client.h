@@ -32,15 +32,15 @@ struct WebFetcher {
 // redirects included; a body over its size limit, a transfer over the time limit and a picture
 // that cannot be decoded are failures, as are the requests under way when the fetcher cannot be
 // started or stops.
-class CurlWebClient : public runtime::WebClient {
+class FetcherWebClient : public runtime::WebClient {
  public:
   // `wake` is called from the keeper thread whenever deliver() has something to hand over, such
   // as by pushing an SDL user event. The keeper starts with the first request.
-  explicit CurlWebClient(std::function<void()> wake, WebLimits limits = {},
-                         WebFetcher fetcher = {});
-  ~CurlWebClient() override;
-  CurlWebClient(const CurlWebClient&) = delete;
-  CurlWebClient& operator=(const CurlWebClient&) = delete;
+  explicit FetcherWebClient(std::function<void()> wake, WebLimits limits = {},
+                            WebFetcher fetcher = {});
+  ~FetcherWebClient() override;
+  FetcherWebClient(const FetcherWebClient&) = delete;
+  FetcherWebClient& operator=(const FetcherWebClient&) = delete;
 
   std::shared_ptr<runtime::WebRequest> fetch(const std::string& url, runtime::WebKind kind,
                                              runtime::WebCallbacks callbacks) override;

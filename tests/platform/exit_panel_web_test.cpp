@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 // in `elsewhere` goes where it says instead), and counts the answers each name gets.
 class ToLocalServer : public runtime::WebClient {
  public:
-  ToLocalServer(LocalServer& server, sdl::CurlWebClient& client)
+  ToLocalServer(LocalServer& server, sdl::FetcherWebClient& client)
       : server_(&server), client_(&client) {}
   std::shared_ptr<runtime::WebRequest> fetch(const std::string& url, runtime::WebKind kind,
                                              runtime::WebCallbacks callbacks) override {
@@ -52,7 +52,7 @@ class ToLocalServer : public runtime::WebClient {
 
  private:
   LocalServer* server_;
-  sdl::CurlWebClient* client_;
+  sdl::FetcherWebClient* client_;
 };
 
 // The real game on a runtime whose web is the window's, through its fetcher, against a server on
@@ -105,7 +105,7 @@ class ExitPanelWebTest : public ::testing::Test {
 
   LocalServer server_;
   Waker waker_;
-  sdl::CurlWebClient curl_{waker_.wake(), {}, {KALIMA_FETCHER}};
+  sdl::FetcherWebClient curl_{waker_.wake(), {}, {KALIMA_FETCHER}};
   ToLocalServer web_{server_, curl_};
   headless::Recorder recorder_{[] { return 0.0; }};
   headless::Browser browser_{recorder_};

@@ -62,7 +62,7 @@ struct Outcome {
 class WebClientTest : public ::testing::Test {
  protected:
   void makeClient(sdl::WebLimits limits = {}, sdl::WebFetcher fetcher = {KALIMA_FETCHER}) {
-    client_ = std::make_unique<sdl::CurlWebClient>(waker_.wake(), limits, std::move(fetcher));
+    client_ = std::make_unique<sdl::FetcherWebClient>(waker_.wake(), limits, std::move(fetcher));
   }
   void SetUp() override { makeClient(); }
 
@@ -110,7 +110,7 @@ class WebClientTest : public ::testing::Test {
   runtime::Runtime rt_{
       assets_, runtime::Services{&notes_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}, 1};
   Waker waker_;
-  std::unique_ptr<sdl::CurlWebClient> client_;
+  std::unique_ptr<sdl::FetcherWebClient> client_;
   std::deque<Outcome> outcomes_;
   std::vector<std::shared_ptr<runtime::WebRequest>> requests_;
 };
