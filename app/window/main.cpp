@@ -9,8 +9,8 @@
 
 #include "app/content.h"
 #include "app/window/window_game.h"
-#include "platform/sdl/abnormal_end.h"
-#include "platform/sdl/pref_stores.h"
+#include "platform/sdl/desktop/abnormal_end.h"
+#include "platform/sdl/desktop/pref_stores.h"
 
 namespace {
 

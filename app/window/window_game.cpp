@@ -3,7 +3,7 @@
 #include <random>
 
 #include "app/content.h"
-#include "platform/sdl/pref_stores.h"
+#include "platform/sdl/desktop/pref_stores.h"
 
 namespace app {
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "platform/sdl/adverts.h"
-#include "platform/sdl/libraries.h"
-#include "platform/sdl/sound_player.h"
-#include "platform/sdl/trace_log.h"
-#include "platform/sdl/url_browser.h"
-#include "platform/sdl/web_client.h"
-#include "platform/sdl/window.h"
+#include "platform/sdl/adverts/adverts.h"
+#include "platform/sdl/desktop/trace_log.h"
+#include "platform/sdl/desktop/url_browser.h"
+#include "platform/sdl/sound/sound_player.h"
+#include "platform/sdl/web/web_client.h"
+#include "platform/sdl/window/libraries.h"
+#include "platform/sdl/window/window.h"
 #include "runtime/runtime.h"
 #include "shell/game_root.h"
 

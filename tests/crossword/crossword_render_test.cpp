@@ -6,7 +6,7 @@
 #include <set>
 
 #include "app/content.h"
-#include "platform/sdl/adverts.h"
+#include "platform/sdl/adverts/adverts.h"
 #include "tests/crossword/crossword_fixture.h"
 #include "tests/platform/offscreen_stage.h"
 #include "tests/support/stage_runs.h"

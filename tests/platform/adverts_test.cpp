@@ -2,7 +2,7 @@
 // touches that its adverts keep from the game.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/adverts.h"
+#include "platform/sdl/adverts/adverts.h"
 #include "tests/support/game_test.h"
 
 namespace {

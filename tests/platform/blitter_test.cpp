@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/blitter.h"
-#include "platform/sdl/textures.h"
+#include "platform/sdl/draw/blitter.h"
+#include "platform/sdl/draw/textures.h"
 #include "tests/platform/offscreen_stage.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "app/content.h"
 #include "platform/headless/recorder.h"
 #include "platform/headless/web.h"
-#include "platform/sdl/web_client.h"
+#include "platform/sdl/web/web_client.h"
 #include "shell/exit_panel.h"
 #include "shell/game_root.h"
 #include "tests/platform/local_web.h"

@@ -1,4 +1,4 @@
-#include "platform/sdl/fetch/frames.h"
+#include "platform/sdl/web/fetch/frames.h"
 
 #include <gtest/gtest.h>
 

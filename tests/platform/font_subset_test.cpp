@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/content.h"
-#include "platform/sdl/text.h"
+#include "platform/sdl/text/text.h"
 #include "runtime/display.h"
 #include "tests/platform/offscreen_stage.h"
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "platform/sdl/adverts.h"
+#include "platform/sdl/adverts/adverts.h"
 #include "runtime/root.h"
 
 void useHeadlessDrivers() {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/libraries.h"
-#include "platform/sdl/renderer.h"
+#include "platform/sdl/draw/renderer.h"
+#include "platform/sdl/window/libraries.h"
 
 namespace runtime {
 class Root;

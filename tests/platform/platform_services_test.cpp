@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/sdl/pref_stores.h"
-#include "platform/sdl/trace_log.h"
-#include "platform/sdl/url_browser.h"
+#include "platform/sdl/desktop/pref_stores.h"
+#include "platform/sdl/desktop/trace_log.h"
+#include "platform/sdl/desktop/url_browser.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/content.h"
-#include "platform/sdl/adverts.h"
-#include "platform/sdl/picture.h"
+#include "platform/sdl/adverts/adverts.h"
+#include "platform/sdl/draw/picture.h"
 #include "runtime/root.h"
 #include "tests/platform/offscreen_stage.h"
 #include "tests/support/game_test.h"

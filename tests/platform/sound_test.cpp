@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "app/content.h"
-#include "platform/sdl/sound_player.h"
+#include "platform/sdl/sound/sound_player.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/web_client.h"
+#include "platform/sdl/web/web_client.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/picture.h"
-#include "platform/sdl/trace_log.h"
+#include "platform/sdl/desktop/trace_log.h"
+#include "platform/sdl/draw/picture.h"
 #include "tests/platform/local_web.h"
 
 namespace {

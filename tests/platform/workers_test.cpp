@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl/workers.h"
+#include "platform/sdl/draw/workers.h"
 
 namespace {
 

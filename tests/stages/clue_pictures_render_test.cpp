@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/sdl/vector_art.h"
+#include "platform/sdl/draw/vector_art.h"
 #include "tests/platform/offscreen_stage.h"
 #include "tests/stages/committed_stages.h"
 

@@ -1,0 +1,414 @@
+#include "platform/sdl/text/text.h"
+
+#include <fribidi.h>
+
+#include <algorithm>
+#include <fstream>
+#include <numeric>
+#include <stdexcept>
+
+#include "platform/sdl/draw/textures.h"
+
+namespace sdl {
+
+namespace {
+
+const char* const kFontFiles[] = {"NotoSans-Regular.ttf",       "NotoSans-Bold.ttf",
+                                  "NotoSans-Italic.ttf",        "NotoSans-BoldItalic.ttf",
+                                  "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf"};
+
+// Layouts and runs not drawn for this many frames are let go once the caches grow past a size.
+constexpr std::uint64_t kKeepFrames = 90;
+constexpr std::size_t kCacheSize = 300;
+
+bool isArabicScript(char32_t c) {
+  return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
+         (c >= 0x08A0 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
+         (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+// Letters and digits of other scripts go to the Latin face; the rest (spaces, punctuation)
+// follow their neighbours.
+enum class Kind { Arabic, Other, Neutral };
+
+Kind kindOf(char32_t c, FriBidiCharType type) {
+  if (isArabicScript(c)) return Kind::Arabic;
+  if (type == FRIBIDI_TYPE_LTR || type == FRIBIDI_TYPE_EN || type == FRIBIDI_TYPE_RTL)
+    return Kind::Other;
+  return Kind::Neutral;
+}
+
+// One read of the file's size.
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) throw std::runtime_error("cannot read the font " + file.string());
+  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    throw std::runtime_error("cannot read the font " + file.string());
+  return bytes;
+}
+
+template <class Cache>
+void evict(Cache& cache, std::uint64_t frame) {
+  if (cache.size() <= kCacheSize) return;
+  std::erase_if(cache, [&](const auto& entry) { return entry.second.used + kKeepFrames < frame; });
+}
+
+}  // namespace
+
+std::u32string toUtf32(const std::string& text) {
+  std::u32string out(text.size() + 1, U'\0');
+  FriBidiStrIndex n = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, text.data(),
+                                                 static_cast<FriBidiStrIndex>(text.size()),
+                                                 reinterpret_cast<FriBidiChar*>(out.data()));
+  out.resize(static_cast<std::size_t>(std::max<FriBidiStrIndex>(n, 0)));
+  return out;
+}
+
+std::string toUtf8(const std::u32string& text) {
+  std::string out(text.size() * 4 + 1, '\0');
+  FriBidiStrIndex n = fribidi_unicode_to_charset(
+      FRIBIDI_CHAR_SET_UTF8, reinterpret_cast<const FriBidiChar*>(text.data()),
+      static_cast<FriBidiStrIndex>(text.size()), out.data());
+  out.resize(static_cast<std::size_t>(std::max<FriBidiStrIndex>(n, 0)));
+  return out;
+}
+
+struct TextEngine::Run {
+  int from = 0, to = 0;  // characters of the paragraph, logical order
+  int level = 0;         // odd: right to left
+  bool arabic = false;
+  bool slanted = false;  // italic made by SDL_ttf, as the Arabic face has no italic
+  int span = 0;
+  Face face = SansRegular;
+};
+
+TextEngine::TextEngine(SDL_Renderer* renderer, const std::filesystem::path& fontFolder)
+    : renderer_(renderer), fontFolder_(fontFolder) {
+  // The italic faces serve only fetched texts: they are read when first used.
+  for (Face f : {SansRegular, SansBold, ArabicRegular, ArabicBold})
+    fontBytes_[f] = readFile(fontFolder / kFontFiles[f]);
+  for (Face f : {SansItalic, SansBoldItalic})
+    if (!std::filesystem::is_regular_file(fontFolder / kFontFiles[f]))
+      throw std::runtime_error("cannot read the font " + (fontFolder / kFontFiles[f]).string());
+}
+
+TextEngine::~TextEngine() {
+  pieces_.clear();
+  layouts_.clear();
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+}
+
+TTF_Font* TextEngine::font(Face face, int pixelSize) {
+  auto key = std::make_pair(static_cast<int>(face), pixelSize);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  std::string& bytes = fontBytes_[face];
+  if (bytes.empty()) bytes = readFile(fontFolder_ / kFontFiles[face]);
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+  if (!f) throw std::runtime_error(std::string("cannot open a font: ") + TTF_GetError());
+  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  fonts_[key] = f;
+  return f;
+}
+
+TextEngine::Face TextEngine::faceFor(bool arabic, bool bold, bool italic) const {
+  if (arabic) return bold ? ArabicBold : ArabicRegular;
+  if (bold) return italic ? SansBoldItalic : SansBold;
+  return italic ? SansItalic : SansRegular;
+}
+
+std::vector<TextEngine::Run> TextEngine::runsOf(const std::u32string& text,
+                                                const std::vector<std::uint8_t>& levels,
+                                                const std::vector<int>& spanOf,
+                                                const std::vector<TextSpan>& spans, Family family,
+                                                int from, int to) {
+  std::vector<Kind> kinds;
+  for (int i = from; i < to; ++i) {
+    char32_t c = text[static_cast<std::size_t>(i)];
+    kinds.push_back(kindOf(c, fribidi_get_bidi_type(c)));
+  }
+  // A space or a mark takes the face of the letters around it at the same level, so that a run
+  // of words stays one shaped run.
+  auto resolved = kinds;
+  const auto n = static_cast<int>(kinds.size());
+  for (int i = 0; i < n; ++i) {
+    if (kinds[static_cast<std::size_t>(i)] != Kind::Neutral) continue;
+    Kind pick = family == Family::Arabic ? Kind::Arabic : Kind::Other;
+    auto level = levels[static_cast<std::size_t>(from + i)];
+    bool found = false;
+    for (int j = i - 1; j >= 0 && !found; --j) {
+      if (levels[static_cast<std::size_t>(from + j)] != level) break;
+      if (kinds[static_cast<std::size_t>(j)] != Kind::Neutral) {
+        pick = kinds[static_cast<std::size_t>(j)];
+        found = true;
+      }
+    }
+    for (int j = i + 1; j < n && !found; ++j) {
+      if (levels[static_cast<std::size_t>(from + j)] != level) break;
+      if (kinds[static_cast<std::size_t>(j)] != Kind::Neutral) {
+        pick = kinds[static_cast<std::size_t>(j)];
+        found = true;
+      }
+    }
+    resolved[static_cast<std::size_t>(i)] = pick;
+  }
+  TTF_Font* arabicFace = font(ArabicRegular, 16);
+  TTF_Font* sansFace = font(SansRegular, 16);
+  std::vector<Run> runs;
+  for (int i = 0; i < n; ++i) {
+    const auto at = static_cast<std::size_t>(from + i);
+    char32_t c = text[at];
+    bool arabic = resolved[static_cast<std::size_t>(i)] == Kind::Arabic;
+    // No font fallback in SDL_ttf: a character the chosen face lacks goes to the other face.
+    TTF_Font* chosen = arabic ? arabicFace : sansFace;
+    TTF_Font* other = arabic ? sansFace : arabicFace;
+    if (!TTF_GlyphIsProvided32(chosen, static_cast<Uint32>(c)) &&
+        TTF_GlyphIsProvided32(other, static_cast<Uint32>(c)))
+      arabic = !arabic;
+    int span = spanOf[at];
+    int level = levels[at];
+    if (runs.empty() || runs.back().level != level || runs.back().arabic != arabic ||
+        runs.back().span != span) {
+      const TextSpan& s = spans[static_cast<std::size_t>(span)];
+      runs.push_back({from + i, from + i + 1, level, arabic, arabic && s.italic, span,
+                      faceFor(arabic, s.bold, s.italic)});
+    } else {
+      runs.back().to = from + i + 1;
+    }
+  }
+  return runs;
+}
+
+void TextEngine::prepare(TTF_Font* f, const Run& run) {
+  TTF_SetFontDirection(f, run.level % 2 ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  // Arabic joins only when HarfBuzz is told the script as well as the direction.
+  TTF_SetFontScriptName(f, run.arabic ? "Arab" : "Latn");
+  int style = run.slanted ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL;
+  if (TTF_GetFontStyle(f) != style) TTF_SetFontStyle(f, style);
+}
+
+int TextEngine::runWidth(const Run& run, const std::u32string& text, int pixelSize) {
+  TTF_Font* f = font(run.face, pixelSize);
+  prepare(f, run);
+  std::string utf8 = toUtf8(
+      text.substr(static_cast<std::size_t>(run.from), static_cast<std::size_t>(run.to - run.from)));
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+TexturePtr TextEngine::pieceTexture(const Run& run, const std::u32string& text, int pixelSize,
+                                    std::uint32_t color) {
+  std::string utf8 = toUtf8(
+      text.substr(static_cast<std::size_t>(run.from), static_cast<std::size_t>(run.to - run.from)));
+  std::string key = std::to_string(run.face) + "/" + std::to_string(pixelSize) + "/" +
+                    std::to_string(run.level % 2) + std::to_string(run.slanted) + "/" +
+                    std::to_string(color) + "/" + utf8;
+  auto it = pieces_.find(key);
+  if (it != pieces_.end()) {
+    it->second.used = frame_;
+    return it->second.texture;
+  }
+  TTF_Font* f = font(run.face, pixelSize);
+  prepare(f, run);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(
+      f, utf8.c_str(),
+      SDL_Color{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                static_cast<Uint8>(color), 255});
+  if (!surface) return nullptr;
+  TexturePtr texture = textureOf(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  pieces_[key] = {texture, frame_};
+  return texture;
+}
+
+TextLayout TextEngine::build(const std::vector<TextSpan>& spans, Family family, int pixelSize,
+                             float maxWidth, float maxHeight, std::uint32_t color) {
+  std::u32string text;
+  std::vector<int> spanOf;
+  for (std::size_t s = 0; s < spans.size(); ++s) {
+    std::u32string part = toUtf32(spans[s].text);
+    text += part;
+    spanOf.insert(spanOf.end(), part.size(), static_cast<int>(s));
+  }
+  TextLayout out;
+  float top = 0;
+  // Levels indexed over the whole text, for runsOf.
+  std::vector<std::uint8_t> allLevels(text.size(), 0);
+  std::size_t p0 = 0;
+  while (p0 <= text.size() && !(maxHeight > 0 && top > maxHeight)) {
+    std::size_t p1 = text.find(U'\n', p0);
+    if (p1 == std::u32string::npos) p1 = text.size();
+    const auto len = static_cast<FriBidiStrIndex>(p1 - p0);
+    const FriBidiChar* chars = reinterpret_cast<const FriBidiChar*>(text.data() + p0);
+    std::vector<FriBidiCharType> types(static_cast<std::size_t>(len));
+    std::vector<FriBidiBracketType> brackets(static_cast<std::size_t>(len));
+    std::vector<FriBidiLevel> levels(static_cast<std::size_t>(len));
+    FriBidiParType base = FRIBIDI_PAR_ON;
+    if (len > 0) {
+      fribidi_get_bidi_types(chars, len, types.data());
+      fribidi_get_bracket_types(chars, len, types.data(), brackets.data());
+      // Zero means FriBidi failed (out of memory): show the text left to right.
+      if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &base,
+                                              levels.data()) == 0)
+        std::fill(levels.begin(), levels.end(), FriBidiLevel{0});
+    }
+    for (FriBidiStrIndex i = 0; i < len; ++i)
+      allLevels[p0 + static_cast<std::size_t>(i)] =
+          static_cast<std::uint8_t>(levels[static_cast<std::size_t>(i)]);
+    auto widthOf = [&](std::size_t a, std::size_t b) {
+      int w = 0;
+      for (const Run& r :
+           runsOf(text, allLevels, spanOf, spans, family, static_cast<int>(a), static_cast<int>(b)))
+        w += runWidth(r, text, pixelSize);
+      return w;
+    };
+    auto trimmed = [&](std::size_t a, std::size_t b) {
+      while (b > a && text[b - 1] == U' ') --b;
+      return b;
+    };
+    // Lines: as many whole words as fit. Each word is measured once, with and without the
+    // spaces after it, so that a long text costs no more than its length.
+    std::vector<std::pair<std::size_t, std::size_t>> lines;
+    if (maxWidth <= 0) {
+      lines.emplace_back(p0, p1);
+    } else {
+      std::size_t start = p0, at = p0;
+      float used = 0;
+      // Lines below the box are never drawn: stop breaking once they would start there.
+      const float skip =
+          static_cast<float>(std::min(TTF_FontLineSkip(font(SansRegular, pixelSize)),
+                                      TTF_FontLineSkip(font(ArabicRegular, pixelSize))));
+      auto belowTheBox = [&] {
+        return maxHeight > 0 && top + skip * static_cast<float>(lines.size()) > maxHeight;
+      };
+      // The words' widths added up can fall short of the shaped line's: a line that comes out
+      // too wide gives its last words to the next one.
+      std::vector<std::size_t> words;  // where the words of the line being filled start
+      auto close = [&](std::size_t end) {
+        std::vector<std::size_t> carried;
+        while (words.size() > 1 && widthOf(start, trimmed(start, end)) > maxWidth) {
+          end = words.back();
+          carried.insert(carried.begin(), end);
+          words.pop_back();
+        }
+        lines.emplace_back(start, end);
+        start = end;
+        words = carried;
+      };
+      while (at < p1 && !belowTheBox()) {
+        std::size_t wordEnd = at;
+        while (wordEnd < p1 && text[wordEnd] != U' ') ++wordEnd;
+        std::size_t next = wordEnd;
+        while (next < p1 && text[next] == U' ') ++next;
+        auto word = static_cast<float>(widthOf(at, wordEnd));
+        if (!words.empty() && used + word > maxWidth) {
+          close(at);
+          used = words.empty() ? 0 : static_cast<float>(widthOf(start, at));
+        }
+        words.push_back(at);
+        used += next > wordEnd ? static_cast<float>(widthOf(at, next)) : word;
+        at = next;
+      }
+      while (start < p1 && !belowTheBox()) close(p1);
+      if (lines.empty()) lines.emplace_back(p0, p1);
+    }
+    std::vector<FriBidiStrIndex> map(static_cast<std::size_t>(len));
+    std::vector<FriBidiStrIndex> visualOf(static_cast<std::size_t>(len));
+    for (auto [a, b] : lines) {
+      if (maxHeight > 0 && top > maxHeight) break;
+      b = maxWidth > 0 ? trimmed(a, b) : b;
+      const auto from = static_cast<FriBidiStrIndex>(a - p0),
+                 to = static_cast<FriBidiStrIndex>(b - p0);
+      std::iota(map.begin() + from, map.begin() + to, from);
+      if (b > a) {
+        if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), to - from, from, base,
+                                 levels.data(), nullptr, map.data()) == 0)
+          std::iota(map.begin() + from, map.begin() + to, from);
+        for (std::size_t k = a; k < b; ++k)
+          allLevels[k] = static_cast<std::uint8_t>(levels[k - p0]);
+      }
+      // Visual order: where each run's characters land on the line.
+      for (FriBidiStrIndex v = from; v < to; ++v)
+        visualOf[static_cast<std::size_t>(map[static_cast<std::size_t>(v)])] = v;
+      std::vector<Run> runs =
+          runsOf(text, allLevels, spanOf, spans, family, static_cast<int>(a), static_cast<int>(b));
+      auto visualStart = [&](const Run& r) {
+        FriBidiStrIndex m = len;
+        for (int i = r.from; i < r.to; ++i)
+          m = std::min(m, visualOf[static_cast<std::size_t>(i) - p0]);
+        return m;
+      };
+      std::stable_sort(runs.begin(), runs.end(),
+                       [&](const Run& l, const Run& r) { return visualStart(l) < visualStart(r); });
+      int ascent = 0, descent = 0, skip = 0;
+      auto metrics = [&](TTF_Font* f) {
+        ascent = std::max(ascent, TTF_FontAscent(f));
+        descent = std::max(descent, -TTF_FontDescent(f));
+        skip = std::max(skip, TTF_FontLineSkip(f));
+      };
+      if (runs.empty())
+        metrics(font(family == Family::Arabic ? ArabicRegular : SansRegular, pixelSize));
+      for (const Run& r : runs) metrics(font(r.face, pixelSize));
+      float x = 0;
+      for (const Run& r : runs) {
+        TexturePtr texture = pieceTexture(
+            r, text, pixelSize, spans[static_cast<std::size_t>(r.span)].color.value_or(color));
+        int w = runWidth(r, text, pixelSize);
+        if (texture) {
+          int tw = 0, th = 0;
+          SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
+          TTF_Font* f = font(r.face, pixelSize);
+          out.pieces.push_back({texture, x, top + static_cast<float>(ascent - TTF_FontAscent(f)),
+                                static_cast<float>(tw), static_cast<float>(th), out.lines,
+                                toUtf8(text.substr(static_cast<std::size_t>(r.from),
+                                                   static_cast<std::size_t>(r.to - r.from)))});
+        }
+        x += static_cast<float>(w);
+      }
+      out.lineWidths.push_back(x);
+      out.width = std::max(out.width, x);
+      out.height = top + static_cast<float>(ascent + descent);
+      top += static_cast<float>(std::max(skip, ascent + descent));
+      ++out.lines;
+    }
+    p0 = p1 + 1;
+  }
+  return out;
+}
+
+const TextLayout& TextEngine::layout(const std::vector<TextSpan>& spans, Family family,
+                                     int pixelSize, float maxWidth, float maxHeight,
+                                     std::uint32_t color) {
+  std::string key = std::to_string(static_cast<int>(family)) + "|" + std::to_string(pixelSize) +
+                    "|" + std::to_string(static_cast<int>(maxWidth)) + "|" +
+                    std::to_string(static_cast<int>(maxHeight)) + "|" + std::to_string(color);
+  for (const TextSpan& s : spans)
+    key += "|" + std::to_string(s.bold) + std::to_string(s.italic) +
+           (s.color ? std::to_string(*s.color) : std::string("-")) + ":" + s.text;
+  auto it = layouts_.find(key);
+  if (it == layouts_.end())
+    it = layouts_
+             .emplace(key,
+                      CachedLayout{build(spans, family, pixelSize, maxWidth, maxHeight, color), 0})
+             .first;
+  it->second.used = frame_;
+  return it->second.layout;
+}
+
+bool TextEngine::covers(char32_t c) {
+  return TTF_GlyphIsProvided32(font(SansRegular, 16), static_cast<Uint32>(c)) ||
+         TTF_GlyphIsProvided32(font(ArabicRegular, 16), static_cast<Uint32>(c));
+}
+
+void TextEngine::endFrame() {
+  ++frame_;
+  evict(layouts_, frame_);
+  evict(pieces_, frame_);
+}
+
+}  // namespace sdl
