@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "crossword/progress_stores.h"
-#include "wordsearch/more_hints.h"
+#include "shell/more_hints.h"
 
 using runtime::EventType;
 

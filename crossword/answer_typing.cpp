@@ -1,5 +1,5 @@
 #include "crossword/answer_slots.h"
-#include "wordsearch/more_hints.h"
+#include "shell/more_hints.h"
 
 namespace {
 

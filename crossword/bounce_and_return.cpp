@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "runtime/tween.h"
-#include "wordsearch/more_hints.h"
+#include "shell/more_hints.h"
 
 using runtime::EventType;
 

@@ -1,6 +1,6 @@
 #include "crossword/answer_slots.h"
 #include "crossword/progress_stores.h"
-#include "wordsearch/more_hints.h"
+#include "shell/more_hints.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "crossword/progress_stores.h"
 
 #include "runtime/failure.h"
-#include "wordsearch/more_hints.h"
+#include "shell/more_hints.h"
 
 namespace crossword_stores {
 

@@ -1,5 +1,5 @@
 #include "shell/game_root.h"
-#include "wordsearch/more_hints.h"
+#include "shell/more_hints.h"
 
 void GameRoot::fl_RETERN(runtime::Event&) {
   disarmScrollList(ScrollListId::Crossword);

@@ -1,8 +1,8 @@
 #include "runtime/failure.h"
 #include "shell/game_root.h"
+#include "shell/more_hints.h"
 #include "wordsearch/board.h"
 #include "wordsearch/level_clock.h"
-#include "wordsearch/more_hints.h"
 
 namespace {
 

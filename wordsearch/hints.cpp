@@ -1,7 +1,7 @@
 #include "runtime/failure.h"
+#include "shell/more_hints.h"
 #include "wordsearch/board.h"
 #include "wordsearch/hint_tiles.h"
-#include "wordsearch/more_hints.h"
 
 namespace {
 

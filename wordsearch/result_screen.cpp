@@ -1,6 +1,6 @@
 #include "shell/game_root.h"
+#include "shell/more_hints.h"
 #include "wordsearch/level_clock.h"
-#include "wordsearch/more_hints.h"
 
 using runtime::EventType;
 

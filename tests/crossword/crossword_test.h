@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "shell/more_hints.h"
 #include "tests/crossword/fixture_stages.h"
 #include "tests/support/game_test.h"
 #include "tests/support/recorded.h"
-#include "wordsearch/more_hints.h"
 
 // Scenario tests of the crossword: the real game on the headless platform, reached from the main
 // menu as a player reaches it, on the stages of fixture_stages.h.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "shell/more_hints.h"
 #include "tests/support/recorded.h"
 #include "tests/wordsearch/word_search_test.h"
-#include "wordsearch/more_hints.h"
 
 namespace {
 

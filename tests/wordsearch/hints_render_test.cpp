@@ -2,9 +2,9 @@
 // kept under the build tree (tests/platform/renders) for a person to look at.
 #include <gtest/gtest.h>
 
+#include "shell/more_hints.h"
 #include "tests/platform/offscreen_stage.h"
 #include "tests/wordsearch/word_search_test.h"
-#include "wordsearch/more_hints.h"
 
 namespace {
 

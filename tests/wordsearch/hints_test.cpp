@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "shell/more_hints.h"
 #include "tests/wordsearch/word_search_test.h"
 #include "wordsearch/hint_tiles.h"
-#include "wordsearch/more_hints.h"
 
 namespace {
 

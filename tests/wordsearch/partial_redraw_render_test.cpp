@@ -3,9 +3,9 @@
 // after a drag, a found word, a hint, the more-hints dialog and a screen switch.
 #include <gtest/gtest.h>
 
+#include "shell/more_hints.h"
 #include "tests/platform/redraw_check.h"
 #include "tests/wordsearch/word_search_test.h"
-#include "wordsearch/more_hints.h"
 
 namespace {
 

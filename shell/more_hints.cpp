@@ -1,4 +1,4 @@
-#include "wordsearch/more_hints.h"
+#include "shell/more_hints.h"
 
 #include "runtime/failure.h"
 
