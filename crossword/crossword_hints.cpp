@@ -34,10 +34,12 @@ void GameRoot::Crossword_mor_help() {
                    {"F_NO_Help_Cross", &GameRoot::F_NO_Help_Cross});
 }
 
-// The crossword's offer grants what the word search's does, its own count included.
+// The crossword's offer grants what the word search's does, its own count included; its counter
+// then shows the crossword's hints, where the word search's shows that level's.
 void GameRoot::F_Mor_Help_Cross(runtime::Event& e) {
   outPro = 1;
   F_Mor_Help(e);
+  more_hints::counterText(*this).setText(crossword_stores::shownHintCount(*this));
 }
 
 void GameRoot::F_NO_Help_Cross(runtime::Event& e) {

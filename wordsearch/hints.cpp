@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "runtime/failure.h"
 #include "shell/more_hints.h"
 #include "wordsearch/board.h"
@@ -50,13 +52,12 @@ void GameRoot::F_Mor_Help(runtime::Event&) {
   COU_HELP = kOfferedHints;
   HELP = 0;
   more_hints::counterText(*this).setText(std::to_string(COU_HELP - HELP));
-  Help_Cross = kOfferedCrosswordCount;
+  // A reward never takes hints away: a crossword count above the offer's stays as it is.
+  Help_Cross = std::max(Help_Cross, kOfferedCrosswordCount);
   // The crossword's store is open only once its stage list has been visited in this run.
   if (!MySoHelp_Cross) return;
   MySoHelp_Cross->set("MySoHelp_Cross", runtime::Value(Help_Cross));
   MySoHelp_Cross->flush();
-  more_hints::counterText(*this).setText(
-      runtime::numberToString(MySoHelp_Cross->get("MySoHelp_Cross").toNumber() - 1));
 }
 
 void GameRoot::F_NO_Help(runtime::Event&) {

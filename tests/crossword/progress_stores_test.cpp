@@ -229,19 +229,24 @@ TEST_F(ProgressStoresTest, ForeignStoreContentIsTracedAndCostsNothingElse) {
   }
 }
 
-TEST_F(ProgressStoresTest, TheWordSearchOfferSetsTheStoredCrosswordCountOnceTheStoresAreOpen) {
-  start();
-  store("repeHelpCrossword").set("MySoHelp_Cross", 20);
-  openList();
-  EXPECT_EQ(root().Help_Cross, 20);
-  tapName("RETERN");
-  acceptWordSearchOffer();
-  EXPECT_EQ(root().Help_Cross, 6);
-  auto flushes = log().of("flush");
-  ASSERT_EQ(flushes.size(), 1u);
-  EXPECT_EQ(flushes[0]["store"], "repeHelpCrossword");
-  EXPECT_EQ(flushes[0]["data"]["MySoHelp_Cross"], 6);
-  EXPECT_EQ(counter(), "5");
+// The offer gives five crossword hints, and never takes any away: a count above six stays.
+TEST_F(ProgressStoresTest, TheWordSearchOfferRaisesTheStoredCrosswordCountOnceTheStoresAreOpen) {
+  const struct { int stored, after; } cases[] = {{1, 6}, {3, 6}, {6, 6}, {9, 9}, {20, 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    start();
+    store("repeHelpCrossword").set("MySoHelp_Cross", c.stored);
+    openList();
+    EXPECT_EQ(root().Help_Cross, c.stored);
+    tapName("RETERN");
+    acceptWordSearchOffer();
+    EXPECT_EQ(root().Help_Cross, c.after);
+    auto flushes = log().of("flush");
+    ASSERT_EQ(flushes.size(), 1u);
+    EXPECT_EQ(flushes[0]["store"], "repeHelpCrossword");
+    EXPECT_EQ(flushes[0]["data"]["MySoHelp_Cross"], c.after);
+    EXPECT_EQ(counter(), "5") << "the level's own hints";
+  }
 }
 
 TEST_F(ProgressStoresTest, TheWordSearchOfferBeforeTheStageListLeavesTheCrosswordStoreAlone) {
