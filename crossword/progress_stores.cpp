@@ -1,7 +1,11 @@
 #include "crossword/progress_stores.h"
 
+#include <algorithm>
+
+#include "crossword/stage_marks.h"
 #include "runtime/failure.h"
 #include "shell/more_hints.h"
+#include "shell/stored_values.h"
 
 namespace crossword_stores {
 
@@ -10,6 +14,24 @@ namespace {
 constexpr std::size_t kStages = 40;
 constexpr std::size_t kRowLength = 101;  // cells 0..99 and one index that nothing reads
 constexpr std::int32_t kFirstHintCount = 3;
+
+// What the game writes under each key, entry by entry.
+constexpr stored::Shape kMark{"a mark, a whole number from 0 to 100", [](const runtime::Value& v) {
+                                return stored::wholeNumberIn(v, 0, crossword::kFullMark);
+                              }};
+constexpr stored::Shape kRow{"a row of 101 cells", [](const runtime::Value& v) {
+                               return v.isArray() && v.asArray().length() == kRowLength;
+                             }};
+constexpr stored::Shape kCell{"a cell, 0 or true", [](const runtime::Value& v) {
+                                return v.strictEquals(0) || v.strictEquals(true);
+                              }};
+constexpr stored::Shape kStatus{"a status, 2 or 3", [](const runtime::Value& v) {
+                                  return v.strictEquals(crossword::kPassed) ||
+                                         v.strictEquals(crossword::kComplete);
+                                }};
+constexpr stored::Shape kHintCount{
+    "a hint count, a whole number from 1 to 999",
+    [](const runtime::Value& v) { return stored::wholeNumberIn(v, 1, kMostHintCount); }};
 
 runtime::LocalStore& open(GameRoot& game, std::shared_ptr<runtime::LocalStore>& field,
                           const char* name) {
@@ -22,30 +44,12 @@ runtime::LocalStore& opened(const std::shared_ptr<runtime::LocalStore>& field, c
   return *field;
 }
 
-void traceForeign(GameRoot& game, const runtime::LocalStore& store, const std::string& what,
-                  const runtime::Value& value, const std::string& instead) {
-  game.rt().trace("store " + store.name() + ": " + what + " holds " + value.toString() +
-                  ", not what the game writes; " + instead);
-}
-
-// A key holds its first-use table when it is absent, or holds something that is no table.
-void keepTable(GameRoot& game, runtime::LocalStore& store, const char* key,
-               const runtime::Value& firstUse) {
-  runtime::Value value = store.get(key);
-  if (!value.truthy()) {
+// The key's table, or its first-use table in place of what is no table.
+runtime::Array keepTable(GameRoot& game, runtime::LocalStore& store, const char* key,
+                         const runtime::Value& firstUse) {
+  if (!stored::holds(game.rt(), store, key, store.get(key), stored::kTable))
     store.set(key, firstUse);
-  } else if (!value.isArray()) {
-    traceForeign(game, store, key, value, "it starts empty");
-    store.set(key, firstUse);
-  }
-}
-
-// A row as the game writes it: 0 or true for each of its 101 entries.
-bool holdsCells(const runtime::Array& row) {
-  if (row.length() < kRowLength) return false;
-  for (std::size_t cell = 0; cell < kRowLength; ++cell)
-    if (!row.get(cell).strictEquals(0) && !row.get(cell).strictEquals(true)) return false;
-  return true;
+  return store.get(key).asArray();
 }
 
 runtime::Array table(const std::shared_ptr<runtime::LocalStore>& field, const char* name,
@@ -59,7 +63,9 @@ runtime::Array table(const std::shared_ptr<runtime::LocalStore>& field, const ch
 
 void openStars(GameRoot& game) {
   game.ArrayStar = runtime::Array();
-  keepTable(game, open(game, game.MySoArrayStar, "Rapor1"), "ArrayStar", game.ArrayStar);
+  runtime::LocalStore& store = open(game, game.MySoArrayStar, "Rapor1");
+  runtime::Array marks = keepTable(game, store, "ArrayStar", game.ArrayStar);
+  stored::keepEntries(game.rt(), store, "ArrayStar", marks, 1, kStages, kMark);
 }
 
 void buildSolvedRows(GameRoot& game) {
@@ -75,21 +81,18 @@ void buildSolvedRows(GameRoot& game) {
 
 void openSolvedCells(GameRoot& game) {
   runtime::LocalStore& store = open(game, game.MySoArrayChOpen, "Rapor2");
-  keepTable(game, store, "ArrayChOpen", game.ArraychOpen);
-  runtime::Array rows = store.get("ArrayChOpen").asArray();
-  // A stage whose row is damaged starts that stage again; the other stages keep their cells.
+  runtime::Array rows = keepTable(game, store, "ArrayChOpen", game.ArraychOpen);
+  // A stage whose row is lost or damaged starts again unsolved; the other stages keep their cells.
+  stored::keepEntries(game.rt(), store, "ArrayChOpen", rows, 1, kStages, kRow,
+                      [&game](std::size_t s) { return game.LeveL[s]; });
   for (std::size_t s = 1; s <= kStages; ++s) {
     runtime::Value row = rows.get(s);
-    if (row.isArray()) {
-      if (!holdsCells(row.asArray()))
-        traceForeign(game, store, "the row of stage " + std::to_string(s),
-                     std::to_string(row.asArray().length()) + " entries",
-                     "what is not a solved cell counts unsolved");
+    if (!row.isArray()) {
+      rows.set(s, game.LeveL[s]);
       continue;
     }
-    traceForeign(game, store, "the row of stage " + std::to_string(s), row,
-                 "that stage starts unsolved");
-    rows.set(s, game.LeveL[s]);
+    stored::keepEntries(game.rt(), store, "ArrayChOpen[" + std::to_string(s) + "]", row.asArray(),
+                        0, kRowLength - 1, kCell, [](std::size_t) { return runtime::Value(0); });
   }
 }
 
@@ -97,23 +100,17 @@ void openStatuses(GameRoot& game) {
   runtime::Array loaded = runtime::Array::of({0});
   game.CHEK_Cross = loaded;
   runtime::LocalStore& store = open(game, game.MySoCHEK_Cross, "repeCrossword");
-  keepTable(game, store, "CHEK_Cross", loaded);
-  runtime::Array stored = store.get("CHEK_Cross").asArray();
+  runtime::Array statuses = keepTable(game, store, "CHEK_Cross", loaded);
+  stored::keepEntries(game.rt(), store, "CHEK_Cross", statuses, 1, kStages, kStatus);
   for (std::size_t s = 1; s <= kStages; ++s)
-    if (runtime::Value entry = stored.get(s); entry.truthy()) loaded.set(s, entry);
+    if (runtime::Value entry = statuses.get(s); entry.truthy()) loaded.set(s, entry);
 }
 
 void openHintCount(GameRoot& game) {
   game.Help_Cross = kFirstHintCount;
   runtime::LocalStore& store = open(game, game.MySoHelp_Cross, "repeHelpCrossword");
-  runtime::Value count = store.get("MySoHelp_Cross");
-  if (!count.truthy()) {
+  if (!stored::holds(game.rt(), store, "MySoHelp_Cross", store.get("MySoHelp_Cross"), kHintCount))
     store.set("MySoHelp_Cross", runtime::Value(game.Help_Cross));
-  } else if (!count.isNumber() || runtime::toInt32(count) < 1) {
-    // Below 1 the player could neither use a hint nor be offered more.
-    traceForeign(game, store, "MySoHelp_Cross", count, "the count starts again at two hints");
-    store.set("MySoHelp_Cross", runtime::Value(game.Help_Cross));
-  }
   game.Help_Cross = runtime::toInt32(store.get("MySoHelp_Cross"));
 }
 
@@ -129,7 +126,8 @@ bool cellSolved(GameRoot& game, std::int32_t stage, std::int32_t cell) {
 
 double status(const GameRoot& game, std::int32_t stage) {
   if (!game.CHEK_Cross.isArray()) return 0;
-  return game.CHEK_Cross.asArray().get(static_cast<std::size_t>(stage)).toNumber();
+  runtime::Value entry = game.CHEK_Cross.asArray().get(static_cast<std::size_t>(stage));
+  return entry.isUndefined() ? 0 : entry.toNumber();
 }
 
 void storeSolvedCell(GameRoot& game, std::int32_t stage, std::int32_t cell) {
@@ -141,14 +139,20 @@ void storeSolvedCell(GameRoot& game, std::int32_t stage, std::int32_t cell) {
   game.MySoArrayChOpen->flush();
 }
 
-void storeMark(GameRoot& game, std::int32_t stage, std::int32_t mark) {
-  table(game.MySoArrayStar, "Rapor1", "ArrayStar").set(static_cast<std::size_t>(stage), mark);
+void storeMarks(GameRoot& game, const std::vector<StageValue>& marks) {
+  runtime::Array kept = table(game.MySoArrayStar, "Rapor1", "ArrayStar");
+  for (const StageValue& m : marks) {
+    auto s = static_cast<std::size_t>(m.stage);
+    runtime::Value before = kept.get(s);
+    kept.set(s, before.isUndefined() ? m.value : std::max(m.value, runtime::toInt32(before)));
+  }
   game.MySoArrayStar->flush();
 }
 
-void storeStatus(GameRoot& game, std::int32_t stage, std::int32_t value) {
+void storeStatuses(GameRoot& game, const std::vector<StageValue>& statuses) {
   if (!game.CHEK_Cross.isArray()) throw runtime::Failure("CHEK_Cross is not loaded");
-  game.CHEK_Cross.asArray().set(static_cast<std::size_t>(stage), value);
+  for (const StageValue& s : statuses)
+    game.CHEK_Cross.asArray().set(static_cast<std::size_t>(s.stage), s.value);
   runtime::LocalStore& store = opened(game.MySoCHEK_Cross, "repeCrossword");
   store.set("CHEK_Cross", game.CHEK_Cross);
   store.flush();

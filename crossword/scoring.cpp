@@ -1,9 +1,14 @@
 #include "crossword/progress_stores.h"
+#include "crossword/stage_marks.h"
 
 namespace {
 
-constexpr double kPassMark = 75;  // a stage passes above this, not at it
-constexpr std::int32_t kPassed = 2, kComplete = 3;
+// A stage's first pass and its first completion are worth a hint each.
+void reward(GameRoot& game, std::int32_t stage, std::int32_t status) {
+  crossword_stores::storeStatuses(game, {{stage, status}});
+  if (game.Help_Cross < crossword_stores::kMostHintCount) game.Help_Cross += 1;
+  crossword_stores::storeHintCount(game);
+}
 
 }  // namespace
 
@@ -23,27 +28,23 @@ void GameRoot::Check_All(std::int32_t) {
     // completes it without passing it.
     if (Axx == boxes) This_Stag_End(Stag);
   }
-  std::int32_t mark = runtime::toInt32(static_cast<double>(Axx) / boxes * 100);
+  std::int32_t mark = crossword::markOf(Axx, boxes);
   rt().trace(std::to_string(boxes) + " Arraycharacter.length");
   rt().trace(std::to_string(Axx) + " عدد المربعات المفتوحة");
   rt().trace(std::to_string(mark) + " mark");
-  crossword_stores::storeMark(*this, Stag, mark);
-  if (mark > kPassMark) Open_Next_Stag(Stag);
+  crossword_stores::storeMarks(*this, {{Stag, mark}});
+  if (mark > crossword::kPassMark) Open_Next_Stag(Stag);
 }
 
 void GameRoot::Open_Next_Stag(std::int32_t stage) {
   double status = crossword_stores::status(*this, stage);
-  if (status == kPassed || status == kComplete) return;
+  if (status == crossword::kPassed || status == crossword::kComplete) return;
   playSound(word_R);
-  crossword_stores::storeStatus(*this, stage, kPassed);
-  Help_Cross += 1;
-  crossword_stores::storeHintCount(*this);
+  reward(*this, stage, crossword::kPassed);
 }
 
 void GameRoot::This_Stag_End(std::int32_t stage) {
-  if (crossword_stores::status(*this, stage) == kComplete) return;
+  if (crossword_stores::status(*this, stage) == crossword::kComplete) return;
   good_sound();
-  crossword_stores::storeStatus(*this, stage, kComplete);
-  Help_Cross += 1;
-  crossword_stores::storeHintCount(*this);
+  reward(*this, stage, crossword::kComplete);
 }

@@ -44,6 +44,10 @@ void Array::setLength(std::size_t length) const {
   items_->slots.resize(length);
 }
 
+void Array::remove(std::size_t index) const {
+  if (index < items_->slots.size()) items_->slots[index].reset();
+}
+
 bool Value::truthy() const {
   switch (kind()) {
     case Kind::Undefined:

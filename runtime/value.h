@@ -36,6 +36,8 @@ class Array {
   void set(std::size_t index, Value value) const;
   void push(Value value) const;
   void setLength(std::size_t length) const;
+  // Makes the entry a hole again, as deleting it does; the length stays.
+  void remove(std::size_t index) const;
 
   bool sameAs(const Array& other) const { return items_ == other.items_; }
 

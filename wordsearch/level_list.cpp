@@ -45,13 +45,11 @@ std::string numbered(const char* prefix, int n) {
 }
 
 // "minutes:seconds" of a slot's row in the time store: "0:0" until the level is first won. A
-// row that a damaged store lacks, or that is too short to hold a time, reads like one that was
-// never written.
+// row that the store lacks reads like one that was never written; a damaged one was set right
+// when the store was read.
 std::string shownTime(const runtime::Value& row) {
   if (!row.isArray()) return "0:0";
-  runtime::Value minutes = row.asArray().get(1), seconds = row.asArray().get(2);
-  if (minutes.isUndefined() || seconds.isUndefined()) return "0:0";
-  return minutes.toString() + ":" + seconds.toString();
+  return row.asArray().get(1).toString() + ":" + row.asArray().get(2).toString();
 }
 
 void showProgress(GameRoot& g, Language lang) {

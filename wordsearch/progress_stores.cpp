@@ -1,27 +1,37 @@
 #include "wordsearch/progress_stores.h"
 
-#include <optional>
+#include "shell/stored_values.h"
 
 namespace {
 
 constexpr std::size_t kSlots = 120;
 
-// The table a store key holds, or none when the key is missing. A key that holds no table is
-// reported and treated as missing: the working table then takes its place.
-std::optional<runtime::Array> storedTable(GameRoot& game, runtime::LocalStore& store,
-                                          const std::string& key) {
-  if (!store.has(key)) return std::nullopt;
-  runtime::Value value = store.get(key);
-  if (value.isArray()) return value.asArray();
-  game.rt().trace("store " + store.name() + ": " + key + " holds " + value.toString() +
-                  ", not a table; its progress starts empty");
-  return std::nullopt;
+// What the game writes in each slot of the two tables.
+constexpr stored::Shape kDone{"2, the mark of a level won",
+                              [](const runtime::Value& v) { return v.strictEquals(2); }};
+
+// The clock's minutes or seconds as a win stores them: "00" to "59".
+bool isClockText(const runtime::Value& v) {
+  if (!v.isString() || v.asString().size() != 2) return false;
+  const std::string& t = v.asString();
+  return t[0] >= '0' && t[0] <= '5' && t[1] >= '0' && t[1] <= '9';
 }
 
+constexpr stored::Shape kTimeRow{
+    "a time row, [0, 0, 0, 0] or [0, \"mm\", \"ss\", 0]", [](const runtime::Value& v) {
+      if (!v.isArray() || v.asArray().length() != 4) return false;
+      const runtime::Array& row = v.asArray();
+      if (!row.get(0).strictEquals(0) || !row.get(3).strictEquals(0)) return false;
+      bool neverWon = row.get(1).strictEquals(0) && row.get(2).strictEquals(0);
+      return neverWon || (isClockText(row.get(1)) && isClockText(row.get(2)));
+    }};
+
+// The table a store key holds; where it holds none, the working table takes its place.
 runtime::Array openTable(GameRoot& game, std::shared_ptr<runtime::LocalStore>& field,
                          const char* storeName, const char* key, const runtime::Array& working) {
   field = game.rt().stores().open(storeName);
-  if (auto table = storedTable(game, *field, key)) return *table;
+  if (stored::holds(game.rt(), *field, key, field->get(key), stored::kTable))
+    return field->get(key).asArray();
   field->set(key, working);
   return working;
 }
@@ -38,20 +48,15 @@ void loadProgress(GameRoot& game) {
   game.CHEK = runtime::Array::of({0});
 
   runtime::Array done = openTable(game, game.MySoCHEK, "repe1", "MySoCHEK", game.CHEK);
+  stored::keepEntries(game.rt(), *game.MySoCHEK, "MySoCHEK", done, 1, kSlots, kDone);
   for (std::size_t n = 1; n <= kSlots; ++n)
     if (runtime::Value entry = done.get(n); entry.truthy()) game.CHEK.set(n, entry);
 
   runtime::Array times = openTable(game, game.MySoTime, "repe2", "MySoTime", game.TIMES);
-  for (std::size_t n = 1; n <= kSlots; ++n) {
-    runtime::Value row = times.get(n);
-    if (!row.truthy()) continue;
-    if (row.isArray()) {
-      // The very row of the store, not a copy: the two agree on it from now on.
-      game.TIMES.set(n, row);
-    } else {
-      game.rt().trace("store repe2: the time of slot " + std::to_string(n) + " is " +
-                      row.toString() + ", not a row; it starts at 0:0");
-      times.set(n, game.TIMES.get(n));
-    }
-  }
+  // A damaged row takes the fresh zero row, which the store and the table then share.
+  stored::keepEntries(game.rt(), *game.MySoTime, "MySoTime", times, 1, kSlots, kTimeRow,
+                      [&game](std::size_t n) { return game.TIMES.get(n); });
+  // The very rows of the store, not copies: the two agree on them from now on.
+  for (std::size_t n = 1; n <= kSlots; ++n)
+    if (runtime::Value row = times.get(n); row.isArray()) game.TIMES.set(n, row);
 }

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -6,6 +5,7 @@
 
 #include "runtime/failure.h"
 #include "shell/game_root.h"
+#include "shell/stored_values.h"
 
 using runtime::EventType;
 
@@ -75,18 +75,17 @@ bool isPosition(double y) {
   return std::isfinite(y) && y != 0;
 }
 
+// What a release stores: a place in the drag range, or the first use's, before any drag.
+constexpr stored::Shape kPosition{
+    "a list position, a number from -4900 to 100 or 120", [](const runtime::Value& v) {
+      if (!v.isNumber()) return false;
+      double y = v.asNumber();
+      return y == kDefaultPosition || (y >= kTopmost - kTravel && y <= kTopmost);
+    }};
+
 runtime::LocalStore& openStore(const Member& m) {
   if (!m.store) throw runtime::Failure(std::string("the store ") + m.storeName + " is not open");
   return *m.store;
-}
-
-// A strip left wholly off the screen, by a broken or foreign store, could never be pressed and
-// dragged back, and the levels on it never opened again: it comes to the nearest end of the drag
-// range. A strip that shows, such as one at the first use's 120, stays where it is.
-void bringIntoReach(double screenHeight, runtime::DisplayObject& strip) {
-  double y = strip.y();
-  bool onScreen = y < screenHeight && y + strip.height() > 0;
-  if (!onScreen) strip.setY(std::clamp(y, kTopmost - kTravel, kTopmost));
 }
 
 void tracePositions(GameRoot& g, const Member& m, runtime::LocalStore& store) {
@@ -101,11 +100,13 @@ void GameRoot::armScrollList(ScrollListId list) {
   Member m = memberOf(*this, list);
   m.store = rt().stores().open(m.storeName);
   runtime::LocalStore& store = *m.store;
-  if (!isPosition(store.get(m.key).toNumber())) store.set(m.key, kDefaultPosition);
+  runtime::Value position = store.get(m.key);
+  // A position outside the drag range could leave the strip where no finger reaches it.
+  if (!stored::holds(rt(), store, m.key, position, kPosition) || !position.truthy())
+    store.set(m.key, kDefaultPosition);
   runtime::DisplayObject& strip = control(m.strip);
   strip.setY(store.get(m.key).toNumber());
   if (isPosition(m.TargeTY)) strip.setY(m.TargeTY);
-  bringIntoReach(rt().displayHeight(), strip);
   m.count = 0;
   wire(rt().screen(), EventType::Release, m.remov,
        [this, list](runtime::Event& e) { scrollRelease(list, e); });

@@ -176,8 +176,8 @@ TEST_F(ProgressStoresTest, ForeignStoreContentIsTracedAndCostsNothingElse) {
          row.set(45, true);
          stage2Row(row);
        },
-       "store Rapor2: the row of stage 2", true},
-      {"a row that is no table", [&] { stage2Row("solved"); }, "store Rapor2: the row of stage 2",
+       "store Rapor2: ArrayChOpen[2]", true},
+      {"a row that is no table", [&] { stage2Row("solved"); }, "store Rapor2: ArrayChOpen[2]",
        true},
       {"cells of another type",
        [&] {
@@ -185,7 +185,7 @@ TEST_F(ProgressStoresTest, ForeignStoreContentIsTracedAndCostsNothingElse) {
          row.set(44, "true");
          stage2Row(row);
        },
-       "store Rapor2: the row of stage 2", true},
+       "store Rapor2: ArrayChOpen[2][44]", true},
       {"solved cells that are no table", [this] { store("Rapor2").set("ArrayChOpen", 17); },
        "store Rapor2:", false},
       {"marks that are no table", [this] { store("Rapor1").set("ArrayStar", 88); },
@@ -202,7 +202,7 @@ TEST_F(ProgressStoresTest, ForeignStoreContentIsTracedAndCostsNothingElse) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     start();
-    seedMarks({{3, 6}});
+    seedMarks({{3, 22}});  // 2 of its 9 cells
     seedSolved(3, {0, 1});
     c.seed();
     log().clear();
@@ -217,12 +217,12 @@ TEST_F(ProgressStoresTest, ForeignStoreContentIsTracedAndCostsNothingElse) {
     EXPECT_TRUE(solvedInStore(1, 71) && solvedInStore(1, 72));
     EXPECT_EQ(stored("Rapor1", "ArrayStar").asArray().get(1).toNumber(), 6) << "2 of 31 cells";
     if (std::string(c.what) != "marks that are no table") {
-      EXPECT_EQ(stored("Rapor1", "ArrayStar").asArray().get(3).toNumber(), 6);
+      EXPECT_EQ(stored("Rapor1", "ArrayStar").asArray().get(3).toNumber(), 22);
     }
     if (c.keepsOtherCells) {
       EXPECT_TRUE(solvedInStore(3, 0) && solvedInStore(3, 1)) << "stage 3 keeps its cells";
       if (std::string(c.what) == "a short row") {
-        EXPECT_TRUE(solvedInStore(2, 45)) << "the cells it holds are kept";
+        EXPECT_FALSE(solvedInStore(2, 45)) << "a row of another shape counts for nothing";
       }
     }
     EXPECT_TRUE(failures().empty());

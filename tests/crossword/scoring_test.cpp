@@ -113,12 +113,13 @@ TEST_F(ScoringTest, AWordStoresTheStagesShareOfSolvedCellsAndPassesOrCompletesIt
 TEST_F(ScoringTest, PassingAndThenCompletingAStageEarnsTwoHintsEachOnce) {
   start();
   openUpTo(fixture_stages::kCells44);
+  // 32 of 44 cells, 72 %: not yet passed.
   seedSolved(fixture_stages::kCells44,
-             join(join(range(0, 9), range(20, 29)), join(range(40, 49), range(60, 69))));
+             join(join(range(0, 9), range(20, 29)), join(range(40, 49), {80, 81})));
   openList();
   openStage(fixture_stages::kCells44);
   log().clear();
-  solve(80, 81);
+  solve(60, 61);
   EXPECT_EQ(status(fixture_stages::kCells44), 2);
   solve(84, 85);
   EXPECT_EQ(status(fixture_stages::kCells44), 3);
@@ -128,6 +129,28 @@ TEST_F(ScoringTest, PassingAndThenCompletingAStageEarnsTwoHintsEachOnce) {
       statuses.push_back(f["data"]["CHEK_Cross"][fixture_stages::kCells44]);
   EXPECT_EQ(statuses, (std::vector<double>{2, 3}));
   EXPECT_EQ(storedCount(), 5);
+}
+
+// The count saturates far above what play reaches; a stored count above that is damage, read as
+// the first use's.
+TEST_F(ScoringTest, TheHintCountStopsAtItsLimitAndAStoredCountAboveItStartsAgain) {
+  const struct {
+    int stored, loaded, afterCompletion;
+  } cases[] = {{998, 998, 999}, {999, 999, 999}, {1000, 3, 4}, {2147483647, 3, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    start();
+    store("repeHelpCrossword").set("MySoHelp_Cross", c.stored);
+    seedStatuses({{1, 2}});
+    openList();
+    EXPECT_EQ(root().Help_Cross, c.loaded);
+    openStage(2);
+    solve(44, 45);
+    EXPECT_EQ(status(2), 3);
+    EXPECT_EQ(root().Help_Cross, c.afterCompletion);
+    EXPECT_EQ(storedCount(), c.afterCompletion);
+    EXPECT_TRUE(failures().empty());
+  }
 }
 
 TEST_F(ScoringTest, AHintFillsTheNextEmptySlotAndAnyRewardComesBeforeItsCost) {

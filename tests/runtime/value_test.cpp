@@ -82,6 +82,10 @@ TEST(ArrayTest, HolesReadUndefinedAndGrowOnWrite) {
   a.set(1, Value());
   EXPECT_FALSE(a.isHole(1)) << "an undefined value written is not a hole";
   EXPECT_TRUE(a.get(99).isUndefined());
+  a.remove(3);
+  a.remove(50);
+  EXPECT_TRUE(a.isHole(3));
+  EXPECT_EQ(a.length(), 4u) << "a removed entry leaves its place";
 }
 
 TEST(ArrayTest, CopiesShareTheSameElements) {

@@ -29,8 +29,9 @@ class ContactSheet : public GameTest, public ::testing::WithParamInterface<int> 
     for (int s = 1; s <= crossword::kStageCount; ++s) {
       if (s < record.Stag) statuses.set(static_cast<std::size_t>(s), 3);
       runtime::Array row;
-      for (std::size_t cell = 0; cell < 100; ++cell) {
-        bool letter = record.MAP_Crossword[cell / 10][cell % 10] != "#";
+      // Cells 0..99 and index 100, as the game's rows hold them.
+      for (std::size_t cell = 0; cell <= 100; ++cell) {
+        bool letter = cell < 100 && record.MAP_Crossword[cell / 10][cell % 10] != "#";
         row.set(cell, s == record.Stag && letter ? runtime::Value(true) : runtime::Value(0));
       }
       rows.set(static_cast<std::size_t>(s), row);

@@ -170,24 +170,21 @@ TEST_F(LanguageSelectTest, AFirstRunStartsWithEmptyTablesThatAreTheStoreKeysThem
 }
 
 TEST_F(LanguageSelectTest, StoredProgressIsReadOverTheEmptyTablesWithTheStoresRowsShared) {
-  runtime::Array done = runtime::Array::of({0, 2, 2, 7});
+  runtime::Array done = runtime::Array::of({0, 2, 2});
   done.set(40, 2);
-  done.set(41, 0);
-  done.set(81, "done");
+  done.set(81, 2);
   runtime::Array times;
   times.set(0, 0);
   times.set(2, runtime::Array::of({0, "03", "07", 0}));
-  times.set(3, 0);
   startGame(withStores({{"repe1", {{"MySoCHEK", done}}}, {"repe2", {{"MySoTime", times}}}}));
   openLanguageSelect();
 
   runtime::Array chek = root().CHEK;
   EXPECT_EQ(json(chek.get(1)), 2);
   EXPECT_EQ(json(chek.get(2)), 2);
-  EXPECT_EQ(json(chek.get(3)), 7) << "loaded, though only 2 means done";
+  EXPECT_TRUE(chek.isHole(3));
   EXPECT_EQ(json(chek.get(40)), 2);
-  EXPECT_TRUE(chek.isHole(41)) << "0 counts as no value";
-  EXPECT_EQ(json(chek.get(81)), "done");
+  EXPECT_EQ(json(chek.get(81)), 2);
   runtime::Array key = stored("repe1", "MySoCHEK").asArray();
   EXPECT_FALSE(chek.sameAs(key)) << "an array of its own";
 

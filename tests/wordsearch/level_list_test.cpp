@@ -113,14 +113,14 @@ TEST_F(LevelListTest, ATimeStoreWithoutSomeRowsShowsThemAsNeverWon) {
   EXPECT_EQ(where(), "Scene A/30");
 }
 
-TEST_F(LevelListTest, ATimeRowTooShortToHoldATimeShowsAsNeverWon) {
+// A row of another shape than a win writes is damage, even where it would hold a time.
+TEST_F(LevelListTest, ATimeRowOfAnotherShapeShowsAsNeverWon) {
   using runtime::Array;
   start();
   store("repe2").set("MySoTime", Array::of({0, Array::of({}), Array::of({0}), Array::of({0, "03"}),
-                                            Array::of({0, "04", "05"})}));
+                                            Array::of({0, "04", "05"}), Array::of({0, 4, 5, 0})}));
   openList(Language::Arabic);
-  for (int n = 1; n <= 3; ++n) EXPECT_EQ(timeText(n).text(), "0:0") << n;
-  EXPECT_EQ(timeText(4).text(), "04:05");
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(timeText(n).text(), "0:0") << n;
   EXPECT_TRUE(failures().empty());
 }
 

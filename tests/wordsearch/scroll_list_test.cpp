@@ -73,11 +73,10 @@ TEST_F(ScrollListTest, AListOpensAtItsStoredPositionUnlessTheRunRemembersAnother
   const Case cases[] = {
       {"missing", runtime::Value(), nan, 120, 120},
       {"zero", 0, nan, 120, 120},
-      {"not a number", nan, nan, 120, 120},
-      {"text", "far", nan, 120, 120},
       {"the default", 120, nan, 120, 120},
       {"further down", -300, nan, -300, -300},
-      {"outside the drag range, shown as it is", 250, nan, 250, 250},
+      {"the top of the drag range", 100, nan, 100, 100},
+      {"its bottom", -4900, nan, -4900, -4900},
       {"in-run copy over the store", -300, -1200, -1200, -300},
       {"in-run copy of 0 is no position", -300, 0, -300, -300},
       {"in-run copy over a missing key", runtime::Value(), -40, -40, 120},
@@ -91,28 +90,6 @@ TEST_F(ScrollListTest, AListOpensAtItsStoredPositionUnlessTheRunRemembersAnother
     EXPECT_EQ(stripY(), c.shown);
     EXPECT_EQ(position().toNumber(), c.keyAfter);
     EXPECT_EQ(flushesOf("ReperBLA"), 0);
-  }
-}
-
-// A position that leaves the strip wholly off the screen could never be dragged back: it comes
-// to the nearest end of the drag range, and the next release stores that.
-TEST_F(ScrollListTest, AStoredPositionThatHidesTheStripComesIntoTheDragRange) {
-  struct Case {
-    double stored;
-    double shown;
-  };
-  const Case cases[] = {{5000, 100}, {1e308, 100}, {-1e308, -4900}, {-20000, -4900}};
-  for (const Member& m : members()) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(m.label) + " " + std::to_string(c.stored));
-      start();
-      store(m.store).set(m.key, c.stored);
-      m.open();
-      EXPECT_EQ(root().control(m.strip).y(), c.shown);
-      game().tap(kMargin);
-      EXPECT_EQ(log().of("flush").back()["data"][m.key], c.shown);
-      EXPECT_TRUE(failures().empty());
-    }
   }
 }
 
