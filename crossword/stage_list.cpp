@@ -3,6 +3,7 @@
 
 #include "crossword/clue_picture.h"
 #include "crossword/progress_stores.h"
+#include "crossword/proven_progress.h"
 #include "crossword/stage_position.h"
 #include "shell/game_root.h"
 
@@ -101,6 +102,7 @@ void GameRoot::StageList() {
   crossword_stores::openSolvedCells(*this);
   crossword_stores::openStatuses(*this);
   crossword_stores::openHintCount(*this);
+  crossword::giveBackProvenProgress(*this);
   stop();
   resetEngine(*this);
   showStars(*this);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "runtime/store.h"
 #include "tests/app/replay_run.h"
 
 namespace {
@@ -91,6 +92,49 @@ TEST(CrosswordReplayTest, StageOneIsPlayedToItsEndStoredAndRemembered) {
   }
   EXPECT_EQ(boxes, static_cast<int>(letterCells().size()));
   std::filesystem::remove_all(data);
+}
+
+// A store lost after stage 1 was played to 100 %: the list gives back from the solved cells what
+// the store held, and writes it, so that the next run finds every store as play left it.
+TEST(CrosswordReplayTest, AStoreLostAfterStageOneIsGivenBackFromItsSolvedCells) {
+  for (const std::string lost : {"repeCrossword", "Rapor1"}) {
+    SCOPED_TRACE(lost);
+    std::string data = ::testing::TempDir() + "/crossword-lost-" + lost;
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    runtime::Array rows;
+    for (std::size_t s = 1; s <= 40; ++s) {
+      runtime::Array row;
+      for (std::size_t c = 0; c <= 100; ++c) row.set(c, 0);
+      rows.set(s, row);
+    }
+    for (int c : letterCells()) rows.get(1).asArray().set(static_cast<std::size_t>(c), true);
+    runtime::Array marks;
+    marks.set(1, 100);
+    std::map<std::string, std::map<std::string, runtime::Value>> stores = {
+        {"Rapor1", {{"ArrayStar", marks}}},
+        {"Rapor2", {{"ArrayChOpen", rows}}},
+        {"repeCrossword", {{"CHEK_Cross", runtime::Array::of({0, 3})}}},
+        {"repeHelpCrossword", {{"MySoHelp_Cross", 4}}},
+    };
+    stores.erase(lost);
+    runtime::DirectoryStoreBackend files(data);
+    for (const auto& [name, content] : stores)
+      ASSERT_TRUE(files.write(name, runtime::encodeStoreData(content)));
+
+    ReplayRun run = ReplayRun::ofFile("crossword_after_restart.replay", "--data-dir " + data);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    for (const json& e : run.events("expect")) EXPECT_TRUE(e["ok"].get<bool>()) << e.dump();
+    EXPECT_TRUE(run.events("failure").empty());
+    expectStageOneComplete(run);
+    std::vector<json> flushes = run.events("flush");
+    ASSERT_FALSE(flushes.empty());
+    EXPECT_EQ(flushes.front()["store"], lost) << "written back on the list's entry";
+    int written = 0;
+    for (const json& f : flushes) written += f["store"] == lost;
+    EXPECT_EQ(written, 1);
+    std::filesystem::remove_all(data);
+  }
 }
 
 }  // namespace

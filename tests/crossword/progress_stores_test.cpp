@@ -216,9 +216,8 @@ TEST_F(ProgressStoresTest, ForeignStoreContentIsTracedAndCostsNothingElse) {
     solve(71, 72);
     EXPECT_TRUE(solvedInStore(1, 71) && solvedInStore(1, 72));
     EXPECT_EQ(stored("Rapor1", "ArrayStar").asArray().get(1).toNumber(), 6) << "2 of 31 cells";
-    if (std::string(c.what) != "marks that are no table") {
-      EXPECT_EQ(stored("Rapor1", "ArrayStar").asArray().get(3).toNumber(), 22);
-    }
+    EXPECT_EQ(stored("Rapor1", "ArrayStar").asArray().get(3).toNumber(), 22)
+        << "kept, or given back from its cells where the marks were lost";
     if (c.keepsOtherCells) {
       EXPECT_TRUE(solvedInStore(3, 0) && solvedInStore(3, 1)) << "stage 3 keeps its cells";
       if (std::string(c.what) == "a short row") {
