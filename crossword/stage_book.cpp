@@ -1,11 +1,11 @@
 #include "crossword/stage_book.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "crossword/stage_file.h"
 #include "crossword/stage_rules.h"
+#include "runtime/data_files.h"
 #include "runtime/utf8.h"
 
 namespace crossword {
@@ -25,16 +25,6 @@ struct Reader {
     throw StageError(file + ": " + (stage.empty() ? "" : stage + ": ") + rule);
   }
 };
-
-json readJson(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw StageError(file.string() + ": cannot be read");
-  try {
-    return json::parse(in);
-  } catch (const json::exception& e) {
-    throw StageError(file.string() + ": not valid JSON (" + e.what() + ")");
-  }
-}
 
 StageRecord readRecord(const json& j, Reader& r) {
   StageRecord rec;
@@ -81,7 +71,7 @@ StageRecord readRecord(const json& j, Reader& r) {
 
 StageRecord readStageForm(const std::filesystem::path& file) {
   Reader r{file.string(), ""};
-  StageRecord rec = readRecord(readJson(file), r);
+  StageRecord rec = readRecord(runtime::readJsonFile<StageError>(file), r);
   // stage_07.json holds stage 7, so a copied file cannot stand in for another stage.
   std::string name = file.stem().string();
   std::string expected =

@@ -1,9 +1,9 @@
 #include "levels/level_book.h"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "runtime/data_files.h"
 #include "runtime/utf8.h"
 
 namespace levels {
@@ -103,19 +103,6 @@ LevelRecord readRecord(const json& j, const std::vector<std::string>& alphabet, 
   return rec;
 }
 
-json readJson(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec))
-    throw LevelError(file.string() + ": cannot be read: not a file");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LevelError(file.string() + ": cannot be read");
-  try {
-    return json::parse(in);
-  } catch (const json::exception& e) {
-    throw LevelError(file.string() + ": not valid JSON (" + e.what() + ")");
-  }
-}
-
 std::vector<std::string> readAlphabet(const json& root, Reader& r) {
   if (!root.contains("alphabet") || !root["alphabet"].is_array() || root["alphabet"].empty())
     r.fail("the filler set (alphabet) must not be empty");
@@ -131,7 +118,7 @@ std::vector<std::string> readAlphabet(const json& root, Reader& r) {
 }  // namespace
 
 std::vector<LevelRecord> LevelBook::readFile(const std::filesystem::path& file, Language language) {
-  json root = readJson(file);
+  json root = runtime::readJsonFile<LevelError>(file);
   Reader r{file.string(), ""};
   if (!root.is_object()) r.fail("a level file must be an object");
   if (r.text(root, "language") != languageInfo(language).fileCode)
@@ -159,7 +146,7 @@ LevelBook LevelBook::load(const std::filesystem::path& folder) {
          readFile(folder / (std::string(languageInfo(language).fileCode) + ".json"), language))
       book.add(language, std::move(rec));
   auto hiddenFile = folder / "hidden.json";
-  json root = readJson(hiddenFile);
+  json root = runtime::readJsonFile<LevelError>(hiddenFile);
   Reader r{hiddenFile.string(), "the hidden board"};
   if (!root.is_object()) r.fail("the hidden board's file must be an object");
   std::vector<std::string> alphabet = readAlphabet(root, r);

@@ -6,11 +6,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
+#include "runtime/data_files.h"
 #include "runtime/value_json.h"
 
 namespace runtime {
@@ -182,15 +181,7 @@ std::filesystem::path DirectoryStoreBackend::fileFor(const std::string& name) co
 }
 
 std::optional<std::string> DirectoryStoreBackend::read(const std::string& name) {
-  auto path = fileFor(name);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open " + path.string());
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw std::runtime_error("cannot read " + path.string());
-  return bytes.str();
+  return readRegularFile(fileFor(name));
 }
 
 bool DirectoryStoreBackend::write(const std::string& name, const std::string& bytes) {

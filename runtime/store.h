@@ -37,7 +37,8 @@ class MemoryStoreBackend : public StoreBackend {
 };
 
 // One JSON file per store in a folder. A flush writes a temporary file, syncs it and renames it
-// over the old one, so a crash at any moment leaves the old content or the new.
+// over the old one, so a crash at any moment leaves the old content or the new. A folder or a
+// FIFO by a store file's name cannot be read, and goes aside as an unreadable file does.
 class DirectoryStoreBackend : public StoreBackend {
  public:
   explicit DirectoryStoreBackend(std::filesystem::path folder);

@@ -1,9 +1,10 @@
 #include "runtime/symbols.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "runtime/data_files.h"
 
 namespace runtime {
 
@@ -179,16 +180,6 @@ SymbolDef parseSymbol(const std::string& name, const json& j, const std::string&
   return d;
 }
 
-json readJson(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Problem(path.string() + ": cannot be read");
-  try {
-    return json::parse(in);
-  } catch (const json::exception& e) {
-    throw Problem(path.string() + ": not valid JSON (" + e.what() + ")");
-  }
-}
-
 }  // namespace
 
 const SymbolDef* AssetLibrary::symbol(const std::string& name) const {
@@ -203,12 +194,13 @@ void AssetLibrary::addSymbol(SymbolDef def) {
 
 namespace {
 
+// Every entry named *.json, whatever its kind: a folder or a FIFO by such a name stops the load
+// with its name instead of leaving its symbols out unseen.
 std::vector<std::filesystem::path> jsonFilesIn(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".json")
-      files.push_back(entry.path());
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   return files;
 }
@@ -224,7 +216,7 @@ AssetLibrary AssetLibrary::load(const std::filesystem::path& folder) {
     // Symbols: every file of the symbols folder adds its own; a name may be defined once.
     for (const auto& file : jsonFilesIn(folder / "symbols")) {
       current = file.string();
-      json library = readJson(file);
+      json library = readJsonFile<Problem>(file);
       for (auto& [name, j] : library.at("symbols").items()) {
         if (lib.symbols_.count(name))
           throw Problem(current + ": symbol " + name + " is defined twice");
@@ -242,7 +234,7 @@ AssetLibrary AssetLibrary::load(const std::filesystem::path& folder) {
     const auto cluesFile = folder / "clue_pictures.json";
     if (std::filesystem::exists(cluesFile)) {
       current = cluesFile.string();
-      json clues = readJson(cluesFile);
+      json clues = readJsonFile<Problem>(cluesFile);
       double side = clues.at("size").get<double>();
       for (auto& [name, picture] : clues.at("pictures").items()) {
         if (lib.symbols_.count(name))
@@ -258,7 +250,7 @@ AssetLibrary AssetLibrary::load(const std::filesystem::path& folder) {
     }
 
     current = scenesFile.string();
-    json scenes = readJson(scenesFile);
+    json scenes = readJsonFile<Problem>(scenesFile);
     if (scenes.contains("stage")) {
       lib.stageWidth_ = scenes["stage"].value("width", 480.0);
       lib.stageHeight_ = scenes["stage"].value("height", 800.0);
@@ -283,7 +275,7 @@ AssetLibrary AssetLibrary::load(const std::filesystem::path& folder) {
     // Placements: each file places controls on the positions of one or more scenes.
     for (const auto& file : jsonFilesIn(folder / "placements")) {
       current = file.string();
-      json placements = readJson(file);
+      json placements = readJsonFile<Problem>(file);
       for (const json& group : placements.at("scenes")) {
         std::string sceneName = group.at("scene").get<std::string>();
         auto it = std::find_if(lib.scenes_.begin(), lib.scenes_.end(),

@@ -7,6 +7,7 @@
 
 #include "runtime/journal.h"
 #include "runtime/store.h"
+#include "tests/support/odd_files.h"
 
 namespace {
 
@@ -134,6 +135,40 @@ TEST_F(StoreFileTest, AnUnreadableFileIsSetAsideAndTheStoreOpensEmpty) {
     EXPECT_EQ(keptBytes, c.bytes) << "nothing of the broken file is lost";
     store->set("BLA", Value(120));
     EXPECT_TRUE(store->flush());
+  }
+}
+
+TEST_F(StoreFileTest, AStoreFileThatIsNoRegularFileIsSetAsideAndTheStoreOpensEmpty) {
+  for (odd_files::Kind kind : {odd_files::Kind::Fifo, odd_files::Kind::Folder}) {
+    SCOPED_TRACE(odd_files::nameOf(kind));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    journal_.traces.clear();
+    const fs::path file = dir_ / "Rapor1.json";
+    odd_files::putInPlace(file, kind);
+    runtime::DirectoryStoreBackend disk(dir_);
+    runtime::Stores stores(disk, journal_);
+    std::shared_ptr<runtime::LocalStore> store;
+    EXPECT_FALSE(odd_files::waitedOn(file, [&] { store = stores.open("Rapor1"); }))
+        << "opening the store waited on the FIFO";
+    EXPECT_TRUE(store->data().empty()) << "the store reads as never written";
+    ASSERT_EQ(journal_.traces.size(), 1u);
+    EXPECT_NE(journal_.traces[0].find(file.string()), std::string::npos) << journal_.traces[0];
+    EXPECT_NE(journal_.traces[0].find(odd_files::nameOf(kind)), std::string::npos)
+        << journal_.traces[0];
+    const fs::path aside = dir_ / "Rapor1.json.unreadable";
+    EXPECT_EQ(fs::symlink_status(aside).type(),
+              kind == odd_files::Kind::Fifo ? fs::file_type::fifo : fs::file_type::directory);
+    if (kind == odd_files::Kind::Folder) {
+      EXPECT_TRUE(fs::exists(aside / odd_files::kFolderContent)) << "what the folder held is kept";
+    }
+
+    store->set("ArrayStar", Value(Array::of({0, 100})));
+    EXPECT_TRUE(store->flush());
+    runtime::DirectoryStoreBackend again(dir_);
+    runtime::Stores later(again, journal_);
+    EXPECT_EQ(later.open("Rapor1")->get("ArrayStar").asArray().get(1).asNumber(), 100);
+    EXPECT_EQ(journal_.traces.size(), 1u);
   }
 }
 

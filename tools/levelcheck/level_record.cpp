@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "runtime/data_files.h"
 #include "tools/levelcheck/text.h"
 
 namespace levelcheck {
@@ -121,7 +122,7 @@ LevelFile levelFileFromJson(const json& root, const std::string& source) {
 }
 
 LevelFile readLevelFile(const std::filesystem::path& path) {
-  return levelFileFromJson(readJsonFile(path), path.string());
+  return levelFileFromJson(runtime::readJsonFile<LoadError>(path), path.string());
 }
 
 // One MAP row and the word list per line keeps the committed files readable and their diffs small.

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/levelcheck/board.h"
-#include "tools/levelcheck/json_file.h"
 #include "tools/levelcheck/language.h"
+#include "tools/levelcheck/load_error.h"
 
 namespace levelcheck {
 

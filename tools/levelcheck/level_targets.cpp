@@ -1,6 +1,7 @@
 #include "tools/levelcheck/level_targets.h"
 
-#include "tools/levelcheck/json_file.h"
+#include "runtime/data_files.h"
+#include "tools/levelcheck/load_error.h"
 #include "tools/levelcheck/text.h"
 
 namespace levelcheck {
@@ -60,7 +61,7 @@ LevelTargets LevelTargets::fromJson(const json& root, const std::string& source)
 }
 
 LevelTargets LevelTargets::read(const std::filesystem::path& path) {
-  return fromJson(readJsonFile(path), path.string());
+  return fromJson(runtime::readJsonFile<LoadError>(path), path.string());
 }
 
 const std::vector<LevelTarget>& LevelTargets::levels(Language language) const {

@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/levelcheck/json_file.h"
+#include "runtime/data_files.h"
+#include "tools/levelcheck/load_error.h"
 #include "tools/levelcheck/text.h"
 
 namespace levelgen {
@@ -17,7 +18,7 @@ const LevelWords* WordList::find(int level) const {
 }
 
 WordList readWordList(const std::filesystem::path& path) {
-  nlohmann::json root = levelcheck::readJsonFile(path);
+  nlohmann::json root = runtime::readJsonFile<LoadError>(path);
   WordList list;
   try {
     auto language = levelcheck::languageFromCode(root.at("language").get<std::string>());

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "crossword/stage_book.h"
+#include "runtime/data_files.h"
 
 namespace stagecheck {
 
@@ -19,8 +20,7 @@ std::map<int, std::vector<std::string>> recordWords(const std::filesystem::path&
   std::map<int, std::vector<std::string>> out;
   for (const auto& entry : std::filesystem::directory_iterator(stages)) {
     if (entry.path().extension() != ".json") continue;
-    std::ifstream in(entry.path());
-    json record = json::parse(in);
+    json record = runtime::readJsonFile(entry.path());
     auto& words = out[record.at("stage").get<int>()];
     for (const json& e : record.at("entries")) words.push_back(e.value("word", ""));
   }

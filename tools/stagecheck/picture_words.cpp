@@ -1,17 +1,16 @@
 #include "tools/stagecheck/picture_words.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "runtime/data_files.h"
 
 namespace stagecheck {
 
 std::vector<PictureWord> readPictureWords(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error(path.string() + ": cannot be read");
+  nlohmann::json file = runtime::readJsonFile(path);
   std::vector<PictureWord> out;
   try {
-    nlohmann::json file = nlohmann::json::parse(in);
     for (const nlohmann::json& j : file.at("words"))
       out.push_back({j.at("grid").get<std::string>(), j.at("word").get<std::string>(),
                      j.at("gloss").get<std::string>(), j.at("picture").get<std::string>()});

@@ -1,12 +1,12 @@
 #include "tools/stagecheck/stage_check.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "crossword/stage_file.h"
 #include "crossword/stage_rules.h"
+#include "runtime/data_files.h"
 #include "runtime/utf8.h"
 #include "tools/stagecheck/clue_catalogue.h"
 
@@ -219,8 +219,7 @@ std::vector<Failure> readStageInput(const std::filesystem::path& file, StageInpu
   out.file = file.string();
   try {
     out.record = crossword::readStageForm(file);
-    std::ifstream in(file);
-    json j = json::parse(in);
+    json j = runtime::readJsonFile(file);
     out.words.clear();
     for (const json& e : j.at("entries")) out.words.push_back(e.value("word", ""));
   } catch (const std::exception& e) {
@@ -248,9 +247,7 @@ std::vector<Failure> checkStage(const StageInput& input, const CheckSources& sou
 }
 
 std::map<std::string, std::string> readCatalogue(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-  json j = json::parse(in);
+  json j = runtime::readJsonFile(file);
   return j.at("pictures").get<std::map<std::string, std::string>>();
 }
 

@@ -1,8 +1,9 @@
 #include "tools/stagecheck/stage_targets.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "runtime/data_files.h"
 
 namespace stagecheck {
 
@@ -23,11 +24,9 @@ std::vector<PinnedEntry> pinnedList(const json& list) {
 }  // namespace
 
 std::vector<StageTarget> readStageTargets(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error(path.string() + ": cannot be read");
+  json rows = runtime::readJsonFile(path);
   std::vector<StageTarget> out;
   try {
-    json rows = json::parse(in);
     for (const json& j : rows) {
       StageTarget t;
       t.stage = j.at("stage").get<int>();

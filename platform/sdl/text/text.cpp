@@ -3,11 +3,11 @@
 #include <fribidi.h>
 
 #include <algorithm>
-#include <fstream>
 #include <numeric>
 #include <stdexcept>
 
 #include "platform/sdl/draw/textures.h"
+#include "runtime/data_files.h"
 
 namespace sdl {
 
@@ -38,15 +38,10 @@ Kind kindOf(char32_t c, FriBidiCharType type) {
   return Kind::Neutral;
 }
 
-// One read of the file's size.
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) throw std::runtime_error("cannot read the font " + file.string());
-  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-  in.seekg(0);
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-    throw std::runtime_error("cannot read the font " + file.string());
-  return bytes;
+std::string readFont(const std::filesystem::path& file) {
+  std::optional<std::string> bytes = runtime::readRegularFile(file);
+  if (!bytes) throw std::runtime_error("cannot read the font " + file.string());
+  return std::move(*bytes);
 }
 
 template <class Cache>
@@ -88,7 +83,7 @@ TextEngine::TextEngine(SDL_Renderer* renderer, const std::filesystem::path& font
     : renderer_(renderer), fontFolder_(fontFolder) {
   // The italic faces serve only fetched texts: they are read when first used.
   for (Face f : {SansRegular, SansBold, ArabicRegular, ArabicBold})
-    fontBytes_[f] = readFile(fontFolder / kFontFiles[f]);
+    fontBytes_[f] = readFont(fontFolder / kFontFiles[f]);
   for (Face f : {SansItalic, SansBoldItalic})
     if (!std::filesystem::is_regular_file(fontFolder / kFontFiles[f]))
       throw std::runtime_error("cannot read the font " + (fontFolder / kFontFiles[f]).string());
@@ -105,7 +100,7 @@ TTF_Font* TextEngine::font(Face face, int pixelSize) {
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   std::string& bytes = fontBytes_[face];
-  if (bytes.empty()) bytes = readFile(fontFolder_ / kFontFiles[face]);
+  if (bytes.empty()) bytes = readFont(fontFolder_ / kFontFiles[face]);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
   if (!f) throw std::runtime_error(std::string("cannot open a font: ") + TTF_GetError());

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <filesystem>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 namespace levelcheck {
 
@@ -12,7 +9,5 @@ class LoadError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-nlohmann::json readJsonFile(const std::filesystem::path& path);
 
 }  // namespace levelcheck
