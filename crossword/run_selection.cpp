@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "crossword/stage_grid.h"
 #include "shell/game_root.h"
 
 using runtime::EventType;
@@ -109,11 +110,15 @@ void GameRoot::fl_charact_UP(runtime::Event&) {
     wire(*Pause_Timer, EventType::Complete, "F_Choose", &GameRoot::F_Choose);
     Pause_Timer->start();
   }
-  Selection = false;
-  ArrayAddSelect.clear();
-  Noldcharacter = 1001;
-  Nnewcharacter = 1000;
+  stage_grid::resetSelection(*this);
   OpenCh(Stag);
+}
+
+void stage_grid::resetSelection(GameRoot& game) {
+  game.Selection = false;
+  game.ArrayAddSelect.clear();
+  game.Noldcharacter = 1001;
+  game.Nnewcharacter = 1000;
 }
 
 // An exchange sort by cell index: each place takes the smallest of what follows it.
@@ -131,7 +136,6 @@ void GameRoot::reverse(std::vector<runtime::GraphicPtr>& list) {
 void GameRoot::F_Choose(runtime::Event&) {
   Pause_Timer->stop();
   unwire(rt().screen(), EventType::Release, "fl_charact_UP");
-  for (const runtime::GraphicPtr& box : Arraycharacter)
-    if (isShown(box.get())) remove(box.get());
+  stage_grid::removeCellBoxes(*this);
   switchTo(std::string("ANSER"));
 }

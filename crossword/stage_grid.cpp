@@ -1,3 +1,5 @@
+#include "crossword/stage_grid.h"
+
 #include "crossword/progress_stores.h"
 #include "crossword/stage_book.h"
 #include "shell/game_root.h"
@@ -31,6 +33,11 @@ void GameRoot::StageGrid(int stage) {
     H[k] = runtime::Value(record->entries[k - 1].head);
     D[k] = runtime::Value(record->entries[k - 1].direction);
   }
+}
+
+void stage_grid::removeCellBoxes(GameRoot& game) {
+  for (const runtime::GraphicPtr& box : game.Arraycharacter)
+    if (game.isShown(box.get())) game.remove(box.get());
 }
 
 void GameRoot::Main_Crossword() {
@@ -74,7 +81,6 @@ void GameRoot::fl_Ret_2(runtime::Event&) {
   unwire(rt().screen(), EventType::Release, "fl_charact_UP");
   // A run released a moment ago must not open its answer over the stage list.
   if (Pause_Timer) Pause_Timer->stop();
-  for (const runtime::GraphicPtr& box : Arraycharacter)
-    if (isShown(box.get())) remove(box.get());
+  stage_grid::removeCellBoxes(*this);
   switchTo(std::string("Start Cross"));
 }

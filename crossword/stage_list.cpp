@@ -4,7 +4,9 @@
 #include "crossword/clue_picture.h"
 #include "crossword/progress_stores.h"
 #include "crossword/proven_progress.h"
+#include "crossword/stage_grid.h"
 #include "crossword/stage_position.h"
+#include "crossword/stage_rules.h"
 #include "shell/game_root.h"
 
 using runtime::EventType;
@@ -77,8 +79,7 @@ void resetEngine(GameRoot& g) {
   g.FH = 2;
   g.ArrayWrite.clear();
   g.All_Ch_WR.clear();
-  g.alphabet2 = {"ا", "أ", "إ", "ب", "ت", "ث", "ج", "ح", "خ", "د", "ذ", "ر", "ز", "س", "ش", "ص",
-                 "ض", "ط", "ظ", "ع", "غ", "ف", "ق", "ك", "ل", "م", "ن", "ه", "و", "ي", "ة"};
+  g.alphabet2 = crossword::fillerLetters();
   g.Current_C = 0;
   g.Nu_click = 0;
 }
@@ -116,12 +117,8 @@ void GameRoot::stageButton(int n, runtime::Event&) {
   // Stages 2 and 22 leave the banner over their grids, and 14 and 34 open in silence.
   if (n != 2 && n != 22) AdMob_setVisibility_F();
   if (Pause_Timer) Pause_Timer->stop();
-  for (const runtime::GraphicPtr& box : Arraycharacter)
-    if (isShown(box.get())) remove(box.get());
-  Selection = false;
-  ArrayAddSelect.clear();
-  Noldcharacter = 1001;
-  Nnewcharacter = 1000;
+  stage_grid::removeCellBoxes(*this);
+  stage_grid::resetSelection(*this);
   disarmScrollList(ScrollListId::Crossword);
   theFramAndScence = 0;
   if (n <= 20)

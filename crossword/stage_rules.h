@@ -23,7 +23,9 @@ std::vector<GridRun> gridRuns(const std::vector<std::vector<std::string>>& grid)
 // The run's answer in the order the game reads it: "H" from its rightmost cell, "V" from the top.
 std::string runWord(const std::vector<std::vector<std::string>>& grid, const GridRun& run);
 
-// The letters a crossword cell may hold besides "#": the letter bank's filler set.
+// The crossword's 31 filler letters, the Arabic word search's filler set in its order: what a
+// cell holds besides "#" and a stage's few special letters, and what the letter bank draws its
+// extra letters from.
 const std::vector<std::string>& fillerLetters();
 
 // A letter outside the filler set that one stage's grid holds, and in how many cells.

@@ -69,6 +69,15 @@ TEST(StageCatalogue, EveryClassIsASymbolDrawnAroundItsOrigin) {
   }
 }
 
+TEST(FillerLetters, AreTheArabicWordSearchsFillerSetInItsOrder) {
+  const levels::LevelBook& book = app::levelBook();
+  for (int n = 1; n <= 40; ++n) {
+    ASSERT_NE(book.level(Language::Arabic, n), nullptr) << n;
+    EXPECT_EQ(book.level(Language::Arabic, n)->alphabet, crossword::fillerLetters()) << n;
+  }
+  EXPECT_EQ(book.hiddenBoard().alphabet, crossword::fillerLetters());
+}
+
 TEST(PictureWordList, SpellsEachWordInGridLettersWithOnePictureEach) {
   const auto& words = committedSources().words;
   std::set<std::string> letters(crossword::fillerLetters().begin(),
