@@ -44,6 +44,12 @@ std::string readFont(const std::filesystem::path& file) {
   return std::move(*bytes);
 }
 
+// The end of [from, to) without the spaces it ends in: a broken line does not count them.
+std::size_t trimmed(const std::u32string& text, std::size_t from, std::size_t to) {
+  while (to > from && text[to - 1] == U' ') --to;
+  return to;
+}
+
 template <class Cache>
 void evict(Cache& cache, std::uint64_t frame) {
   if (cache.size() <= kCacheSize) return;
@@ -77,6 +83,26 @@ struct TextEngine::Run {
   bool slanted = false;  // italic made by SDL_ttf, as the Arabic face has no italic
   int span = 0;
   Face face = SansRegular;
+};
+
+// The text of a layout as its steps see it: the characters of all its spans, the span of each,
+// and the bidi level of each, which the steps write one hard line at a time.
+struct TextEngine::Paragraph {
+  const std::vector<TextSpan>& spans;
+  Family family;
+  int pixelSize;
+  std::u32string text;
+  std::vector<int> spanOf;
+  std::vector<std::uint8_t> levels;
+};
+
+// A line that ends at a '\n' or at the end of the text, FriBidi's paragraph: the characters
+// [from, to) of the text, and FriBidi's types and levels of them, indexed from the line's start.
+struct TextEngine::HardLine {
+  std::size_t from = 0, to = 0;
+  std::vector<FriBidiCharType> types;
+  std::vector<FriBidiLevel> levels;
+  FriBidiParType base = FRIBIDI_PAR_ON;
 };
 
 TextEngine::TextEngine(SDL_Renderer* renderer, const std::filesystem::path& fontFolder)
@@ -115,11 +141,9 @@ TextEngine::Face TextEngine::faceFor(bool arabic, bool bold, bool italic) const 
   return italic ? SansItalic : SansRegular;
 }
 
-std::vector<TextEngine::Run> TextEngine::runsOf(const std::u32string& text,
-                                                const std::vector<std::uint8_t>& levels,
-                                                const std::vector<int>& spanOf,
-                                                const std::vector<TextSpan>& spans, Family family,
-                                                int from, int to) {
+std::vector<TextEngine::Run> TextEngine::runsOf(const Paragraph& paragraph, int from, int to) {
+  const std::u32string& text = paragraph.text;
+  const std::vector<std::uint8_t>& levels = paragraph.levels;
   std::vector<Kind> kinds;
   for (int i = from; i < to; ++i) {
     char32_t c = text[static_cast<std::size_t>(i)];
@@ -131,7 +155,7 @@ std::vector<TextEngine::Run> TextEngine::runsOf(const std::u32string& text,
   const auto n = static_cast<int>(kinds.size());
   for (int i = 0; i < n; ++i) {
     if (kinds[static_cast<std::size_t>(i)] != Kind::Neutral) continue;
-    Kind pick = family == Family::Arabic ? Kind::Arabic : Kind::Other;
+    Kind pick = paragraph.family == Family::Arabic ? Kind::Arabic : Kind::Other;
     auto level = levels[static_cast<std::size_t>(from + i)];
     bool found = false;
     for (int j = i - 1; j >= 0 && !found; --j) {
@@ -163,11 +187,11 @@ std::vector<TextEngine::Run> TextEngine::runsOf(const std::u32string& text,
     if (!TTF_GlyphIsProvided32(chosen, static_cast<Uint32>(c)) &&
         TTF_GlyphIsProvided32(other, static_cast<Uint32>(c)))
       arabic = !arabic;
-    int span = spanOf[at];
+    int span = paragraph.spanOf[at];
     int level = levels[at];
     if (runs.empty() || runs.back().level != level || runs.back().arabic != arabic ||
         runs.back().span != span) {
-      const TextSpan& s = spans[static_cast<std::size_t>(span)];
+      const TextSpan& s = paragraph.spans[static_cast<std::size_t>(span)];
       runs.push_back({from + i, from + i + 1, level, arabic, arabic && s.italic, span,
                       faceFor(arabic, s.bold, s.italic)});
     } else {
@@ -221,157 +245,173 @@ TexturePtr TextEngine::pieceTexture(const Run& run, const std::u32string& text, 
   return texture;
 }
 
+int TextEngine::textWidth(const Paragraph& paragraph, std::size_t from, std::size_t to) {
+  int w = 0;
+  for (const Run& r : runsOf(paragraph, static_cast<int>(from), static_cast<int>(to)))
+    w += runWidth(r, paragraph.text, paragraph.pixelSize);
+  return w;
+}
+
+TextEngine::HardLine TextEngine::bidiLevels(Paragraph& paragraph, std::size_t from,
+                                            std::size_t to) {
+  HardLine line{from, to, {}, {}, FRIBIDI_PAR_ON};
+  const auto len = static_cast<FriBidiStrIndex>(to - from);
+  const FriBidiChar* chars = reinterpret_cast<const FriBidiChar*>(paragraph.text.data() + from);
+  line.types.resize(static_cast<std::size_t>(len));
+  line.levels.resize(static_cast<std::size_t>(len));
+  std::vector<FriBidiBracketType> brackets(static_cast<std::size_t>(len));
+  if (len > 0) {
+    fribidi_get_bidi_types(chars, len, line.types.data());
+    fribidi_get_bracket_types(chars, len, line.types.data(), brackets.data());
+    // Zero means FriBidi failed (out of memory): show the text left to right.
+    if (fribidi_get_par_embedding_levels_ex(line.types.data(), brackets.data(), len, &line.base,
+                                            line.levels.data()) == 0)
+      std::fill(line.levels.begin(), line.levels.end(), FriBidiLevel{0});
+  }
+  for (FriBidiStrIndex i = 0; i < len; ++i)
+    paragraph.levels[from + static_cast<std::size_t>(i)] =
+        static_cast<std::uint8_t>(line.levels[static_cast<std::size_t>(i)]);
+  return line;
+}
+
+std::vector<TextEngine::LineSpan> TextEngine::breakLines(const Paragraph& paragraph,
+                                                         const HardLine& line, float maxWidth,
+                                                         float maxHeight, float top) {
+  const std::size_t p0 = line.from, p1 = line.to;
+  const std::u32string& text = paragraph.text;
+  std::vector<LineSpan> lines;
+  if (maxWidth <= 0) {
+    lines.emplace_back(p0, p1);
+    return lines;
+  }
+  auto widthOf = [&](std::size_t a, std::size_t b) { return textWidth(paragraph, a, b); };
+  // Lines: as many whole words as fit. Each word is measured once, with and without the
+  // spaces after it, so that a long text costs no more than its length.
+  std::size_t start = p0, at = p0;
+  float used = 0;
+  // Lines below the box are never drawn: stop breaking once they would start there.
+  const float skip =
+      static_cast<float>(std::min(TTF_FontLineSkip(font(SansRegular, paragraph.pixelSize)),
+                                  TTF_FontLineSkip(font(ArabicRegular, paragraph.pixelSize))));
+  auto belowTheBox = [&] {
+    return maxHeight > 0 && top + skip * static_cast<float>(lines.size()) > maxHeight;
+  };
+  // The words' widths added up can fall short of the shaped line's: a line that comes out
+  // too wide gives its last words to the next one.
+  std::vector<std::size_t> words;  // where the words of the line being filled start
+  auto close = [&](std::size_t end) {
+    std::vector<std::size_t> carried;
+    while (words.size() > 1 && widthOf(start, trimmed(text, start, end)) > maxWidth) {
+      end = words.back();
+      carried.insert(carried.begin(), end);
+      words.pop_back();
+    }
+    lines.emplace_back(start, end);
+    start = end;
+    words = carried;
+  };
+  while (at < p1 && !belowTheBox()) {
+    std::size_t wordEnd = at;
+    while (wordEnd < p1 && text[wordEnd] != U' ') ++wordEnd;
+    std::size_t next = wordEnd;
+    while (next < p1 && text[next] == U' ') ++next;
+    auto word = static_cast<float>(widthOf(at, wordEnd));
+    if (!words.empty() && used + word > maxWidth) {
+      close(at);
+      used = words.empty() ? 0 : static_cast<float>(widthOf(start, at));
+    }
+    words.push_back(at);
+    used += next > wordEnd ? static_cast<float>(widthOf(at, next)) : word;
+    at = next;
+  }
+  while (start < p1 && !belowTheBox()) close(p1);
+  if (lines.empty()) lines.emplace_back(p0, p1);
+  return lines;
+}
+
+void TextEngine::placeRuns(Paragraph& paragraph, HardLine& line, LineSpan shown,
+                           std::uint32_t color, float& top, TextLayout& out) {
+  const auto [a, b] = shown;
+  const std::size_t p0 = line.from;
+  const auto len = static_cast<FriBidiStrIndex>(line.to - line.from);
+  const auto from = static_cast<FriBidiStrIndex>(a - p0), to = static_cast<FriBidiStrIndex>(b - p0);
+  const int pixelSize = paragraph.pixelSize;
+  std::vector<FriBidiStrIndex> map(static_cast<std::size_t>(len));
+  std::vector<FriBidiStrIndex> visualOf(static_cast<std::size_t>(len));
+  std::iota(map.begin() + from, map.begin() + to, from);
+  if (b > a) {
+    if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, line.types.data(), to - from, from, line.base,
+                             line.levels.data(), nullptr, map.data()) == 0)
+      std::iota(map.begin() + from, map.begin() + to, from);
+    for (std::size_t k = a; k < b; ++k)
+      paragraph.levels[k] = static_cast<std::uint8_t>(line.levels[k - p0]);
+  }
+  // Visual order: where each run's characters land on the line.
+  for (FriBidiStrIndex v = from; v < to; ++v)
+    visualOf[static_cast<std::size_t>(map[static_cast<std::size_t>(v)])] = v;
+  std::vector<Run> runs = runsOf(paragraph, static_cast<int>(a), static_cast<int>(b));
+  auto visualStart = [&](const Run& r) {
+    FriBidiStrIndex m = len;
+    for (int i = r.from; i < r.to; ++i) m = std::min(m, visualOf[static_cast<std::size_t>(i) - p0]);
+    return m;
+  };
+  std::stable_sort(runs.begin(), runs.end(),
+                   [&](const Run& l, const Run& r) { return visualStart(l) < visualStart(r); });
+  int ascent = 0, descent = 0, skip = 0;
+  auto metrics = [&](TTF_Font* f) {
+    ascent = std::max(ascent, TTF_FontAscent(f));
+    descent = std::max(descent, -TTF_FontDescent(f));
+    skip = std::max(skip, TTF_FontLineSkip(f));
+  };
+  if (runs.empty())
+    metrics(font(paragraph.family == Family::Arabic ? ArabicRegular : SansRegular, pixelSize));
+  for (const Run& r : runs) metrics(font(r.face, pixelSize));
+  const std::u32string& text = paragraph.text;
+  float x = 0;
+  for (const Run& r : runs) {
+    TexturePtr texture =
+        pieceTexture(r, text, pixelSize,
+                     paragraph.spans[static_cast<std::size_t>(r.span)].color.value_or(color));
+    int w = runWidth(r, text, pixelSize);
+    if (texture) {
+      int tw = 0, th = 0;
+      SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
+      TTF_Font* f = font(r.face, pixelSize);
+      out.pieces.push_back({texture, x, top + static_cast<float>(ascent - TTF_FontAscent(f)),
+                            static_cast<float>(tw), static_cast<float>(th), out.lines,
+                            toUtf8(text.substr(static_cast<std::size_t>(r.from),
+                                               static_cast<std::size_t>(r.to - r.from)))});
+    }
+    x += static_cast<float>(w);
+  }
+  out.lineWidths.push_back(x);
+  out.width = std::max(out.width, x);
+  out.height = top + static_cast<float>(ascent + descent);
+  top += static_cast<float>(std::max(skip, ascent + descent));
+  ++out.lines;
+}
+
 TextLayout TextEngine::build(const std::vector<TextSpan>& spans, Family family, int pixelSize,
                              float maxWidth, float maxHeight, std::uint32_t color) {
-  std::u32string text;
-  std::vector<int> spanOf;
+  Paragraph paragraph{spans, family, pixelSize, {}, {}, {}};
   for (std::size_t s = 0; s < spans.size(); ++s) {
     std::u32string part = toUtf32(spans[s].text);
-    text += part;
-    spanOf.insert(spanOf.end(), part.size(), static_cast<int>(s));
+    paragraph.text += part;
+    paragraph.spanOf.insert(paragraph.spanOf.end(), part.size(), static_cast<int>(s));
   }
+  paragraph.levels.assign(paragraph.text.size(), 0);
   TextLayout out;
   float top = 0;
-  // Levels indexed over the whole text, for runsOf.
-  std::vector<std::uint8_t> allLevels(text.size(), 0);
-  std::size_t p0 = 0;
-  while (p0 <= text.size() && !(maxHeight > 0 && top > maxHeight)) {
-    std::size_t p1 = text.find(U'\n', p0);
-    if (p1 == std::u32string::npos) p1 = text.size();
-    const auto len = static_cast<FriBidiStrIndex>(p1 - p0);
-    const FriBidiChar* chars = reinterpret_cast<const FriBidiChar*>(text.data() + p0);
-    std::vector<FriBidiCharType> types(static_cast<std::size_t>(len));
-    std::vector<FriBidiBracketType> brackets(static_cast<std::size_t>(len));
-    std::vector<FriBidiLevel> levels(static_cast<std::size_t>(len));
-    FriBidiParType base = FRIBIDI_PAR_ON;
-    if (len > 0) {
-      fribidi_get_bidi_types(chars, len, types.data());
-      fribidi_get_bracket_types(chars, len, types.data(), brackets.data());
-      // Zero means FriBidi failed (out of memory): show the text left to right.
-      if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &base,
-                                              levels.data()) == 0)
-        std::fill(levels.begin(), levels.end(), FriBidiLevel{0});
+  auto belowTheBox = [&] { return maxHeight > 0 && top > maxHeight; };
+  for (std::size_t from = 0; from <= paragraph.text.size() && !belowTheBox();) {
+    const std::size_t to = std::min(paragraph.text.find(U'\n', from), paragraph.text.size());
+    HardLine line = bidiLevels(paragraph, from, to);
+    for (auto [a, b] : breakLines(paragraph, line, maxWidth, maxHeight, top)) {
+      if (belowTheBox()) break;
+      placeRuns(paragraph, line, {a, maxWidth > 0 ? trimmed(paragraph.text, a, b) : b}, color, top,
+                out);
     }
-    for (FriBidiStrIndex i = 0; i < len; ++i)
-      allLevels[p0 + static_cast<std::size_t>(i)] =
-          static_cast<std::uint8_t>(levels[static_cast<std::size_t>(i)]);
-    auto widthOf = [&](std::size_t a, std::size_t b) {
-      int w = 0;
-      for (const Run& r :
-           runsOf(text, allLevels, spanOf, spans, family, static_cast<int>(a), static_cast<int>(b)))
-        w += runWidth(r, text, pixelSize);
-      return w;
-    };
-    auto trimmed = [&](std::size_t a, std::size_t b) {
-      while (b > a && text[b - 1] == U' ') --b;
-      return b;
-    };
-    // Lines: as many whole words as fit. Each word is measured once, with and without the
-    // spaces after it, so that a long text costs no more than its length.
-    std::vector<std::pair<std::size_t, std::size_t>> lines;
-    if (maxWidth <= 0) {
-      lines.emplace_back(p0, p1);
-    } else {
-      std::size_t start = p0, at = p0;
-      float used = 0;
-      // Lines below the box are never drawn: stop breaking once they would start there.
-      const float skip =
-          static_cast<float>(std::min(TTF_FontLineSkip(font(SansRegular, pixelSize)),
-                                      TTF_FontLineSkip(font(ArabicRegular, pixelSize))));
-      auto belowTheBox = [&] {
-        return maxHeight > 0 && top + skip * static_cast<float>(lines.size()) > maxHeight;
-      };
-      // The words' widths added up can fall short of the shaped line's: a line that comes out
-      // too wide gives its last words to the next one.
-      std::vector<std::size_t> words;  // where the words of the line being filled start
-      auto close = [&](std::size_t end) {
-        std::vector<std::size_t> carried;
-        while (words.size() > 1 && widthOf(start, trimmed(start, end)) > maxWidth) {
-          end = words.back();
-          carried.insert(carried.begin(), end);
-          words.pop_back();
-        }
-        lines.emplace_back(start, end);
-        start = end;
-        words = carried;
-      };
-      while (at < p1 && !belowTheBox()) {
-        std::size_t wordEnd = at;
-        while (wordEnd < p1 && text[wordEnd] != U' ') ++wordEnd;
-        std::size_t next = wordEnd;
-        while (next < p1 && text[next] == U' ') ++next;
-        auto word = static_cast<float>(widthOf(at, wordEnd));
-        if (!words.empty() && used + word > maxWidth) {
-          close(at);
-          used = words.empty() ? 0 : static_cast<float>(widthOf(start, at));
-        }
-        words.push_back(at);
-        used += next > wordEnd ? static_cast<float>(widthOf(at, next)) : word;
-        at = next;
-      }
-      while (start < p1 && !belowTheBox()) close(p1);
-      if (lines.empty()) lines.emplace_back(p0, p1);
-    }
-    std::vector<FriBidiStrIndex> map(static_cast<std::size_t>(len));
-    std::vector<FriBidiStrIndex> visualOf(static_cast<std::size_t>(len));
-    for (auto [a, b] : lines) {
-      if (maxHeight > 0 && top > maxHeight) break;
-      b = maxWidth > 0 ? trimmed(a, b) : b;
-      const auto from = static_cast<FriBidiStrIndex>(a - p0),
-                 to = static_cast<FriBidiStrIndex>(b - p0);
-      std::iota(map.begin() + from, map.begin() + to, from);
-      if (b > a) {
-        if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), to - from, from, base,
-                                 levels.data(), nullptr, map.data()) == 0)
-          std::iota(map.begin() + from, map.begin() + to, from);
-        for (std::size_t k = a; k < b; ++k)
-          allLevels[k] = static_cast<std::uint8_t>(levels[k - p0]);
-      }
-      // Visual order: where each run's characters land on the line.
-      for (FriBidiStrIndex v = from; v < to; ++v)
-        visualOf[static_cast<std::size_t>(map[static_cast<std::size_t>(v)])] = v;
-      std::vector<Run> runs =
-          runsOf(text, allLevels, spanOf, spans, family, static_cast<int>(a), static_cast<int>(b));
-      auto visualStart = [&](const Run& r) {
-        FriBidiStrIndex m = len;
-        for (int i = r.from; i < r.to; ++i)
-          m = std::min(m, visualOf[static_cast<std::size_t>(i) - p0]);
-        return m;
-      };
-      std::stable_sort(runs.begin(), runs.end(),
-                       [&](const Run& l, const Run& r) { return visualStart(l) < visualStart(r); });
-      int ascent = 0, descent = 0, skip = 0;
-      auto metrics = [&](TTF_Font* f) {
-        ascent = std::max(ascent, TTF_FontAscent(f));
-        descent = std::max(descent, -TTF_FontDescent(f));
-        skip = std::max(skip, TTF_FontLineSkip(f));
-      };
-      if (runs.empty())
-        metrics(font(family == Family::Arabic ? ArabicRegular : SansRegular, pixelSize));
-      for (const Run& r : runs) metrics(font(r.face, pixelSize));
-      float x = 0;
-      for (const Run& r : runs) {
-        TexturePtr texture = pieceTexture(
-            r, text, pixelSize, spans[static_cast<std::size_t>(r.span)].color.value_or(color));
-        int w = runWidth(r, text, pixelSize);
-        if (texture) {
-          int tw = 0, th = 0;
-          SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
-          TTF_Font* f = font(r.face, pixelSize);
-          out.pieces.push_back({texture, x, top + static_cast<float>(ascent - TTF_FontAscent(f)),
-                                static_cast<float>(tw), static_cast<float>(th), out.lines,
-                                toUtf8(text.substr(static_cast<std::size_t>(r.from),
-                                                   static_cast<std::size_t>(r.to - r.from)))});
-        }
-        x += static_cast<float>(w);
-      }
-      out.lineWidths.push_back(x);
-      out.width = std::max(out.width, x);
-      out.height = top + static_cast<float>(ascent + descent);
-      top += static_cast<float>(std::max(skip, ascent + descent));
-      ++out.lines;
-    }
-    p0 = p1 + 1;
+    from = to + 1;
   }
   return out;
 }

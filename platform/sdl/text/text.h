@@ -71,19 +71,29 @@ class TextEngine {
  private:
   enum Face { SansRegular, SansBold, SansItalic, SansBoldItalic, ArabicRegular, ArabicBold, Faces };
   struct Run;
-  struct Line;
+  struct Paragraph;
+  struct HardLine;
+  using LineSpan = std::pair<std::size_t, std::size_t>;  // characters [first, second) of the text
   TTF_Font* font(Face face, int pixelSize);
   Face faceFor(bool arabic, bool bold, bool italic) const;
   // Runs of one level, face and span, in logical order, for characters [from, to).
-  std::vector<Run> runsOf(const std::u32string& text, const std::vector<std::uint8_t>& levels,
-                          const std::vector<int>& spanOf, const std::vector<TextSpan>& spans,
-                          Family family, int from, int to);
+  std::vector<Run> runsOf(const Paragraph& paragraph, int from, int to);
   int runWidth(const Run& run, const std::u32string& text, int pixelSize);
+  int textWidth(const Paragraph& paragraph, std::size_t from, std::size_t to);
   void prepare(TTF_Font* f, const Run& run);
   TexturePtr pieceTexture(const Run& run, const std::u32string& text, int pixelSize,
                           std::uint32_t color);
+  // A layout is built one hard line at a time, in three steps: the bidi levels of its characters,
+  // its breaking into lines no wider than the box, and the placing of each line's runs in visual
+  // order.
   TextLayout build(const std::vector<TextSpan>& spans, Family family, int pixelSize, float maxWidth,
                    float maxHeight, std::uint32_t color);
+  HardLine bidiLevels(Paragraph& paragraph, std::size_t from, std::size_t to);
+  std::vector<LineSpan> breakLines(const Paragraph& paragraph, const HardLine& line, float maxWidth,
+                                   float maxHeight, float top);
+  // Places the runs of one line below `top`, which it moves past the line.
+  void placeRuns(Paragraph& paragraph, HardLine& line, LineSpan shown, std::uint32_t color,
+                 float& top, TextLayout& out);
 
   SDL_Renderer* renderer_;
   std::filesystem::path fontFolder_;
