@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -28,9 +29,11 @@ struct Fault {
 class LevelBookFaultTest : public ::testing::TestWithParam<Fault> {
  protected:
   void SetUp() override {
+    // A case's name holds a slash ("Name/3"), which would leave the folder above it behind.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
     dir_ = fs::path(::testing::TempDir()) /
-           ("kalima-level-book-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("kalima-level-book-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     fs::copy(KALIMA_LEVEL_DATA, dir_, fs::copy_options::recursive);
