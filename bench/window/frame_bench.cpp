@@ -1,9 +1,8 @@
-// What one frame of the game window costs on a level screen (Arabic level 1): a whole frame, and
-// a frame of a drag that joins a tile or gives it back. CPU times count every thread of the
-// process, as a GL driver draws on threads of its own and the software path draws a large frame
-// on a few. The window is real: on the X display of DISPLAY (scripts/bench starts an Xvfb), else
-// on SDL's dummy driver, as the label says. The counter `load` is the machine's load as a run
-// starts.
+// What one frame of the game window costs on a level screen (Arabic level 1): a whole frame, a
+// frame in which nothing changed, and a frame of a drag that joins a tile or gives it back. CPU
+// times count every thread of the process, as a GL driver draws on threads of its own. The window
+// is real: on the X display of DISPLAY (scripts/bench starts an Xvfb), else on SDL's dummy
+// driver, as the label says. The counter `load` is the machine's load as a run starts.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -102,6 +101,19 @@ void WholeFrame(benchmark::State& state) {
 }
 BENCHMARK(WholeFrame)
     ->Args({480, 800})
+    ->Args({1080, 1920})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A frame in which nothing changed, as while a clip plays out of sight: the display list is
+// listed and compared with the last frame, and nothing is drawn or presented.
+void UnchangedFrame(benchmark::State& state) {
+  std::unique_ptr<LevelWindow> level = openLevel(state);
+  if (!level) return;
+  level->game().window().drawNow(false);
+  for (auto _ : state) level->game().window().drawNow(false);
+}
+BENCHMARK(UnchangedFrame)
     ->Args({1080, 1920})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);

@@ -4,10 +4,6 @@
 #include <array>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace sdl {
 
 namespace {
@@ -235,28 +231,6 @@ AlphaRuns::AlphaRuns(const Pixels& pixels) {
   }
   starts_.push_back(static_cast<std::uint32_t>(runs_.size()));
   runs_.shrink_to_fit();
-}
-
-void put(const Pixels& to, SDL_Point at, const Pixels& from) {
-  for (int y = 0; y < from.h; ++y) {
-    Pixel* d = to.row(at.y + y) + at.x;
-    const Pixel* s = from.row(y);
-#ifdef __SSE2__
-    // Streaming stores, which no plain loop compiles to: they spare reading each line of the
-    // window into the cache before writing it.
-    int x = 0;
-    for (; x < from.w && reinterpret_cast<std::uintptr_t>(d + x) % 16 != 0; ++x) d[x] = s[x];
-    for (; x + 4 <= from.w; x += 4)
-      _mm_stream_si128(reinterpret_cast<__m128i*>(d + x),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x)));
-    for (; x < from.w; ++x) d[x] = s[x];
-#else
-    std::memcpy(d, s, static_cast<std::size_t>(from.w) * sizeof(Pixel));
-#endif
-  }
-#ifdef __SSE2__
-  _mm_sfence();
-#endif
 }
 
 }  // namespace sdl

@@ -66,8 +66,4 @@ void copy(const Pixels& to, const SDL_Rect& area, const Pixels& from, SDL_Point 
 bool copyBlended(const Pixels& to, const SDL_Rect& area, const Pixels& from, SDL_Point at,
                  SDL_Color mod);
 
-// Rows of `from` put on `to` with their first pixel at `at`, straight to memory past the cache:
-// the finished pixels of a window are read next by the display server, not by the game.
-void put(const Pixels& to, SDL_Point at, const Pixels& from);
-
 }  // namespace sdl

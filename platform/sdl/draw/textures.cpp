@@ -2,7 +2,7 @@
 
 namespace sdl {
 
-std::shared_ptr<SDL_Texture> textureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
+TexturePtr textureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
   if (!surface) return nullptr;
   SDL_RendererInfo info{};
   const Uint32 format = surface->format->format;
@@ -17,7 +17,7 @@ std::shared_ptr<SDL_Texture> textureOf(SDL_Renderer* renderer, SDL_Surface* surf
                           surface->h};
       SDL_SetTextureUserData(raw, new AlphaRuns(pixels));
       SDL_SetTextureBlendMode(raw, SDL_BLENDMODE_BLEND);
-      return std::shared_ptr<SDL_Texture>(raw, [](SDL_Texture* texture) {
+      return TexturePtr(raw, [](SDL_Texture* texture) {
         delete static_cast<AlphaRuns*>(SDL_GetTextureUserData(texture));
         SDL_DestroyTexture(texture);
       });
@@ -27,7 +27,7 @@ std::shared_ptr<SDL_Texture> textureOf(SDL_Renderer* renderer, SDL_Surface* surf
   SDL_Texture* raw = SDL_CreateTextureFromSurface(renderer, surface);
   if (!raw) return nullptr;
   SDL_SetTextureBlendMode(raw, SDL_BLENDMODE_BLEND);
-  return std::shared_ptr<SDL_Texture>(raw, SDL_DestroyTexture);
+  return TexturePtr(raw, SDL_DestroyTexture);
 }
 
 std::optional<Pixels> pixelsOf(SDL_Texture* texture) {

@@ -134,28 +134,4 @@ SDL_Surface* rasterise(const std::string& svg, int width, int height) {
   return surface;
 }
 
-SDL_Rect opaqueCore(const SDL_Surface* surface) {
-  if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return {};
-  auto opaque = [&](int x, int y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                      y * surface->pitch);
-    return (row[x] >> 24) == 0xFF;
-  };
-  // The opaque run of the middle row, then the rows around it that are opaque all along it.
-  const int w = surface->w, h = surface->h, mid = h / 2;
-  if (w <= 0 || h <= 0 || !opaque(w / 2, mid)) return {};
-  int x0 = w / 2, x1 = w / 2 + 1;
-  while (x0 > 0 && opaque(x0 - 1, mid)) --x0;
-  while (x1 < w && opaque(x1, mid)) ++x1;
-  auto rowOpaque = [&](int y) {
-    for (int x = x0; x < x1; ++x)
-      if (!opaque(x, y)) return false;
-    return true;
-  };
-  int y0 = mid, y1 = mid + 1;
-  while (y0 > 0 && rowOpaque(y0 - 1)) --y0;
-  while (y1 < h && rowOpaque(y1)) ++y1;
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 }  // namespace sdl

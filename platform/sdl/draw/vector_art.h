@@ -26,8 +26,5 @@ SDL_Surface* rasterise(const std::vector<const runtime::Shape*>& shapes, const B
 // An SVG document (a picture file) rasterised by nanosvg, in SDL_image, at that pixel size; null
 // on failure.
 SDL_Surface* rasterise(const std::string& svg, int width, int height);
-// A wide band of the surface whose pixels are all opaque, through its middle: copied without
-// blending, it costs the window a fraction of a blended copy. Empty when there is none.
-SDL_Rect opaqueCore(const SDL_Surface* surface);
 
 }  // namespace sdl

@@ -13,9 +13,9 @@
 #include <tuple>
 #include <vector>
 
-namespace sdl {
+#include "platform/sdl/draw/textures.h"
 
-using TexturePtr = std::shared_ptr<SDL_Texture>;
+namespace sdl {
 
 // A piece of text with one style; a paragraph is a list of them.
 struct TextSpan {

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "platform/sdl/adverts/adverts.h"
-#include "platform/sdl/draw/scene_key.h"
 #include "runtime/root.h"
 
 namespace sdl {
@@ -74,7 +73,7 @@ bool Window::pump(int maxWaitMs) {
   if (done_) return false;
   double t = now();
   // With nothing due, the window sleeps until an event comes: input, or a wake from the web
-  // worker.
+  // client's keeper thread.
   double wait = maxWaitMs < 0 ? std::numeric_limits<double>::infinity() : maxWaitMs;
   if (runtime_->wantsFrames()) wait = std::min(wait, framing_ ? nextFrame_ - t : 0.0);
   if (auto due = runtime_->scheduler().nextDue()) wait = std::min(wait, *due - t);
@@ -109,10 +108,7 @@ bool Window::pump(int maxWaitMs) {
     done_ = true;
   }
   if (dirty_ && !done_ && runtime_->hasRoot()) {
-    std::uint64_t key = sceneKey(runtime_->root(), adverts_);
     dirty_ = false;
-    if (key == drawnKey_ && !exposed_) return true;
-    drawnKey_ = key;
     bool exposed = exposed_;
     exposed_ = false;
     drawNow(exposed);
@@ -122,14 +118,12 @@ bool Window::pump(int maxWaitMs) {
 
 void Window::drawNow(bool whole) {
   const std::vector<SDL_Rect>& drawn = renderer_->draw(runtime_->root(), adverts_, whole);
-  if (!software_) {
+  if (drawn.empty()) return;
+  // On the window's surface, only the rectangles drawn go to the screen.
+  if (software_)
+    SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
+  else
     SDL_RenderPresent(sdlRenderer_);
-  } else if (!drawn.empty()) {
-    // Only the rectangles drawn go to the screen, those that the renderer has not sent already.
-    renderer_->presentRest(window_);
-  } else {
-    return;
-  }
   if (presented_++ == 0)
     runtime_->journal().note("window",
                              {{"text", "first frame presented"}, {"ms", std::lround(now())}});

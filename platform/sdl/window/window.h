@@ -22,7 +22,7 @@ class SimulatedAdverts;
 runtime::DeviceKey deviceKeyOf(SDL_Keycode key);
 
 // The SDL event that wakes the window's loop, and a call that pushes it from any thread: how the
-// web client's worker says that it has finished something.
+// web client's keeper thread says that the fetcher has finished something.
 Uint32 wakeEvent();
 void wakeLoop();
 
@@ -91,7 +91,6 @@ class Window {
   bool framing_ = false;
   bool dirty_ = true;
   bool exposed_ = true;
-  std::uint64_t drawnKey_ = 0;
   bool done_ = false;
   std::uint64_t presented_ = 0;
 
