@@ -45,31 +45,25 @@ std::array<std::uint8_t, kPieceBytes> repeated(Bytes bytes) {
 }
 
 // Without modulation SDL blends with its MMX blitter: a pixel with no alpha leaves the target as
-// it is, an opaque one replaces it, and the rest mix with each term rounded down by a shift,
-// alpha mixing with 255 for the source's weight.
-inline void blendPixel(Pixel& to, Pixel s) {
-  const Pixel a = s >> 24;
-  if (a == 0) return;
-  if (a == 255) {
-    to = s;
-    return;
-  }
-  const Pixel d = to, na = 255 - a;
+// it is, an opaque one replaces it, and the rest are mixed with the target, each term rounded
+// down by a shift, alpha mixing with 255 for the source's weight.
+inline Pixel mixed(Pixel s, Pixel d) {
+  const Pixel a = s >> 24, na = 255 - a;
   auto mix = [&](int shift, Pixel weight) {
     return ((channel(s, shift) * weight) >> 8) + ((channel(d, shift) * na) >> 8);
   };
-  to = pack(mix(24, 255), mix(16, a), mix(8, a), mix(0, a));
+  return pack(mix(24, 255), mix(16, a), mix(8, a), mix(0, a));
 }
 
-// A run of pixels seen through, mixed as blendPixel mixes them.
+inline void blendPixel(Pixel& to, Pixel s) {
+  const Pixel a = s >> 24;
+  if (a == 0) return;
+  to = a == 255 ? s : mixed(s, to);
+}
+
+// A run of pixels seen through, neither clear nor opaque.
 void mixRun(Pixel* to, const Pixel* from, int n) {
-  for (int i = 0; i < n; ++i) {
-    const Pixel s = from[i], d = to[i], a = s >> 24, na = 255 - a;
-    auto mix = [&](int shift, Pixel weight) {
-      return ((channel(s, shift) * weight) >> 8) + ((channel(d, shift) * na) >> 8);
-    };
-    to[i] = pack(mix(24, 255), mix(16, a), mix(8, a), mix(0, a));
-  }
+  for (int i = 0; i < n; ++i) to[i] = mixed(from[i], to[i]);
 }
 
 // Calls `each(kind, offset, count)` for the runs of a row that fall in the n pixels from x on,

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+
+#include "platform/sdl/draw/hash.h"
 
 namespace sdl {
 
@@ -46,13 +47,6 @@ void paint(Premultiplied& p, const runtime::Color& c, double cover) {
   p.a = static_cast<std::uint8_t>(std::lround(255 * a + p.a * keep));
 }
 
-template <class T>
-void mix(std::uint64_t& hash, const T& value) {
-  unsigned char bytes[sizeof(T)];
-  std::memcpy(bytes, &value, sizeof(T));
-  for (unsigned char b : bytes) hash = (hash ^ b) * 1099511628211ULL;
-}
-
 }  // namespace
 
 Bounds boundsOf(const std::vector<const runtime::Shape*>& shapes) {
@@ -73,13 +67,13 @@ Bounds boundsOf(const std::vector<const runtime::Shape*>& shapes) {
 }
 
 std::uint64_t contentKey(const std::vector<const runtime::Shape*>& shapes) {
-  std::uint64_t hash = 14695981039346656037ULL;
+  Hash hash;
   for (const runtime::Shape* s : shapes) {
-    mix(hash, s->kind);
-    for (double v : {s->x, s->y, s->w, s->h, s->strokeWidth, s->radius}) mix(hash, v);
-    for (const runtime::Color& c : {s->fill, s->stroke}) mix(hash, c);
+    hash.mix(s->kind);
+    for (double v : {s->x, s->y, s->w, s->h, s->strokeWidth, s->radius}) hash.mix(v);
+    for (const runtime::Color& c : {s->fill, s->stroke}) hash.mix(c);
   }
-  return hash;
+  return hash.value();
 }
 
 SDL_Surface* rasterise(const std::vector<const runtime::Shape*>& shapes, const Bounds& box,
