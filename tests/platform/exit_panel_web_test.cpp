@@ -89,7 +89,7 @@ class ExitPanelWebTest : public ::testing::Test {
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
       waker_.waitFor(20ms);
-      curl_.deliver(rt_);
+      fetcher_.deliver(rt_);
       rt_.scheduler().runUntil(rt_.now());
       if (rt_.hasRoot() && root_->placed("ExitClipe")) statusLines_.insert(text("infoBox").text());
     }
@@ -105,8 +105,8 @@ class ExitPanelWebTest : public ::testing::Test {
 
   LocalServer server_;
   Waker waker_;
-  sdl::FetcherWebClient curl_{waker_.wake(), {}, {KALIMA_FETCHER}};
-  ToLocalServer web_{server_, curl_};
+  sdl::FetcherWebClient fetcher_{waker_.wake(), {}, {KALIMA_FETCHER}};
+  ToLocalServer web_{server_, fetcher_};
   headless::Recorder recorder_{[] { return 0.0; }};
   headless::Browser browser_{recorder_};
   bool quit_ = false;
