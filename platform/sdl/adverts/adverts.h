@@ -1,5 +1,8 @@
 #pragma once
 
+// Adverts: the simulated advert service as the window shows and touches it (here), and how its
+// test adverts look (advert_looks.h).
+
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>

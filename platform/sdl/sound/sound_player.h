@@ -1,5 +1,8 @@
 #pragma once
 
+// Sound: the game's library sounds played on SDL's audio device (here), mixed by the game's own
+// mixer (sound_mix.h).
+
 #include <SDL.h>
 
 #include <condition_variable>

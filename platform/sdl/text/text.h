@@ -1,5 +1,8 @@
 #pragma once
 
+// Text: the game's text laid out in lines and bidirectional runs, shaped with the fonts shipped
+// in the assets, as textures that draw/ copies.
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 

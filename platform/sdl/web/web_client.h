@@ -1,5 +1,8 @@
 #pragma once
 
+// The web: the runtime's web requests (here), made by the web fetcher kalima-fetch in a process
+// of its own (fetcher_process.h); the fetcher's program, which alone links libcurl, is in fetch/.
+
 #include <cstddef>
 #include <functional>
 #include <memory>

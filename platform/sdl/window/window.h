@@ -1,5 +1,10 @@
 #pragma once
 
+// The window: the game's one window and its event loop, the mouse and touch as the phone's
+// finger and keys as its Back and Menu keys (here), the renderer it draws with
+// (renderer_choice.h) and the libraries SDL needs started (libraries.h). It presents what draw/
+// has drawn.
+
 #include <SDL.h>
 
 #include <cstdint>
