@@ -62,12 +62,12 @@ TexturePtr Rasters::picture(const std::string& file, int w, int h) {
   return it->second;
 }
 
-TexturePtr Rasters::halo(int w, int h, int reach, double strength, bool inner, int corner) {
+TexturePtr Rasters::halo(int w, int h, int blur, double strength, bool inner, int corner) {
   auto key =
-      std::make_tuple(w, h, reach, static_cast<int>(std::lround(strength * 16)), inner, corner);
+      std::make_tuple(w, h, blur, static_cast<int>(std::lround(strength * 16)), inner, corner);
   auto it = halos_.find(key);
   if (it == halos_.end())
-    it = halos_.emplace(key, toTexture(haloSurface(w, h, reach, strength, inner, corner))).first;
+    it = halos_.emplace(key, toTexture(haloSurface(w, h, blur, strength, inner, corner))).first;
   return it->second;
 }
 

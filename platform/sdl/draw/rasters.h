@@ -30,8 +30,8 @@ class Rasters {
   // A picture file of the assets at that pixel size: an SVG is drawn sharp at it, a bitmap is
   // decoded once at its own. Null, said once in the log, for one that cannot be drawn.
   TexturePtr picture(const std::string& file, int w, int h);
-  // The halo of a glow around a box of w by h pixels (haloSurface).
-  TexturePtr halo(int w, int h, int reach, double strength, bool inner, int corner);
+  // The halo of a glow around a box of w by h pixels, blurred over `blur` pixels (haloSurface).
+  TexturePtr halo(int w, int h, int blur, double strength, bool inner, int corner);
   // The texture of a picture that the web client decoded; null for any other.
   TexturePtr fetched(const std::shared_ptr<runtime::Picture>& picture);
 

@@ -275,13 +275,12 @@ void Lister::listTextField(runtime::TextField& field, const Affine& t, double al
 void Lister::listGlow(const runtime::Glow& glow, double w, double h, double radius, const Affine& t,
                       double alpha) {
   double unit = rasterScale(t);
-  double blur = std::max(glow.blurX, glow.blurY);
   int pw = static_cast<int>(std::lround(w * unit)), ph = static_cast<int>(std::lround(h * unit));
-  int reach = static_cast<int>(std::lround(blur * unit));
+  int blur = static_cast<int>(std::lround(std::max(glow.blurX, glow.blurY) * unit));
   int corner = static_cast<int>(std::lround(radius * unit));
-  TexturePtr halo = rasters_.halo(pw, ph, reach, glow.strength, glow.inner, corner);
+  TexturePtr halo = rasters_.halo(pw, ph, blur, glow.strength, glow.inner, corner);
   if (!halo) return;
-  double r = reach / unit;
+  double r = blur / unit;
   listTexture(halo, {-r, -r, w + 2 * r, h + 2 * r}, t, alpha * glow.alpha, glow.color);
 }
 

@@ -28,7 +28,7 @@ double distance(const runtime::Shape& s, double px, double py) {
   return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
 }
 
-// How much of a pixel, one unit wide about its centre, lies in the band [from, to] of distances.
+// How much of a pixel, one unit wide about its centre, lies in the range [from, to] of distances.
 double overlap(double from, double to) {
   return std::clamp(std::min(to, 0.5) - std::max(from, -0.5), 0.0, 1.0);
 }
