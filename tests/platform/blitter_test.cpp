@@ -152,6 +152,8 @@ TEST_P(BlitterMatchesSdl, LeavesTheSamePixels) {
       }
     EXPECT_EQ(differ, 0);
   }
+  // Before the renderer, which would destroy the texture without what textureOf keeps beside it.
+  texture.reset();
   SDL_DestroyRenderer(renderer);
 }
 

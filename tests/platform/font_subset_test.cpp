@@ -80,7 +80,9 @@ class Face {
   explicit operator bool() const { return font_ != nullptr; }
   SDL_Surface* render(const std::string& text) const {
     SDL_Surface* s = TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{0, 0, 0, 255});
-    return s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_Surface* converted = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(s);
+    return converted;
   }
 
  private:
