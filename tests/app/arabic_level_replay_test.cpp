@@ -9,8 +9,7 @@ namespace {
 using nlohmann::json;
 
 TEST(ArabicLevelReplayTest, LevelOneIsPlayedStoredAndRemembered) {
-  std::string data = ::testing::TempDir() + "/arabic-level-one-stores";
-  std::filesystem::remove_all(data);
+  std::string data = freshDataFolder("arabic-level-one-stores");
 
   ReplayRun play = ReplayRun::ofFile("arabic_level_one.replay", "--data-dir " + data);
   ASSERT_EQ(play.status, 0) << play.errors;

@@ -59,8 +59,7 @@ void expectStageOneComplete(const ReplayRun& run) {
 }
 
 TEST(CrosswordReplayTest, StageOneIsPlayedToItsEndStoredAndRemembered) {
-  std::string data = ::testing::TempDir() + "/crossword-stage-one-stores";
-  std::filesystem::remove_all(data);
+  std::string data = freshDataFolder("crossword-stage-one-stores");
 
   ReplayRun play = ReplayRun::ofFile("crossword_stage_one.replay", "--data-dir " + data);
   ASSERT_EQ(play.status, 0) << play.errors;
@@ -99,8 +98,7 @@ TEST(CrosswordReplayTest, StageOneIsPlayedToItsEndStoredAndRemembered) {
 TEST(CrosswordReplayTest, AStoreLostAfterStageOneIsGivenBackFromItsSolvedCells) {
   for (const std::string lost : {"repeCrossword", "Rapor1"}) {
     SCOPED_TRACE(lost);
-    std::string data = ::testing::TempDir() + "/crossword-lost-" + lost;
-    std::filesystem::remove_all(data);
+    std::string data = freshDataFolder("crossword-lost-" + lost);
     std::filesystem::create_directories(data);
     runtime::Array rows;
     for (std::size_t s = 1; s <= 40; ++s) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -58,6 +59,14 @@ struct ReplayRun {
     return out;
   }
 };
+
+// A fresh data folder for a test's stores, its own even when test runs of several checkouts share
+// the temporary folder.
+inline std::string freshDataFolder(const std::string& name) {
+  std::string folder = ::testing::TempDir() + "/" + name + "-" + std::to_string(::getpid());
+  std::filesystem::remove_all(folder);
+  return folder;
+}
 
 // Finds an object of a display log by instance name, anywhere in the tree.
 inline const nlohmann::json* findShown(const nlohmann::json& objects, const std::string& name) {
