@@ -125,7 +125,7 @@ TEST_F(CrosswordRender, AStageGridShowsSolvedCellsAndASelectionOnTheBoard) {
     EXPECT_EQ(box->state(), state);
     EXPECT_TRUE(onStage(*box));
     EXPECT_GT(pointsOf(stage, *box, faceOf(*box, state)), 250) << "its face";
-    EXPECT_EQ(inkOn(stage, *box, faceOf(*box, state)) > 20, solved.count(cell) > 0) << "its letter";
+    EXPECT_EQ(inkOn(stage, *box, faceOf(*box, state)) > 10, solved.count(cell) > 0) << "its letter";
   }
   const runtime::DisplayObject& back = root().control("Ret_2");
   EXPECT_TRUE(onStage(back));

@@ -64,9 +64,30 @@ def grid_background(s):
     }
 
 
-def letter(w, h, size, color):
-    return {"kind": "text", "size": [w, h], "mouse": False,
-            "text": {"font": "arabic", "size": size, "color": color, "bold": True}}
+# The shipped Arabic face, bold, as it draws every letter a box may show: the widest, ص, is 1.38 em
+# wide, and together they span 1.45 em from the hamza over أ to the tail of ي, the middle of that
+# span 0.06 em below the middle of the line that a field centres. tests/crossword/
+# letter_boxes_render_test.cpp draws them all and holds these figures to the pixels.
+WIDEST, SPAN, LOW = 1.38, 1.45, 0.06
+LETTER_MARGIN = 2   # between a letter and the inner side of its box's edge
+
+
+def letter(face_w, face_h, edge, color):
+    """A one-letter field over a face of face_w by face_h whose edge is `edge` wide (half of it
+    inside the face): the largest font at which every letter stays clear of the edge, and how far
+    to raise the field over the face so that the letters stand in its middle."""
+    room_w = face_w - edge - 2 * LETTER_MARGIN
+    room_h = face_h - edge - 2 * LETTER_MARGIN
+    size = int(min(room_w / WIDEST, room_h / SPAN))
+    field = {"kind": "text", "size": [face_w, face_h], "mouse": False,
+             "text": {"font": "arabic", "size": size, "color": color, "bold": True}}
+    return field, round(LOW * size)
+
+
+CELL_EDGE, SLOT_EDGE, TILE_EDGE = 3, 3, 2
+CELL_LETTER, CELL_RAISE = letter(CELL, CELL, CELL_EDGE, INK)
+SLOT_LETTER, SLOT_RAISE = letter(SLOT_W, SLOT_H, SLOT_EDGE, INK)
+TILE_LETTER, TILE_RAISE = letter(TILE_W - 4, TILE_H - 12, TILE_EDGE, GOLD_INK)
 
 
 def cell_box():
@@ -78,10 +99,11 @@ def cell_box():
         "stops": "all",
         "looks": [
             {"from": 1, "shapes": [face("#FFFFFF", "#90A4AE", 2)]},
-            {"from": 2, "shapes": [face("#FFE082", "#E0A800", 3)]},
+            {"from": 2, "shapes": [face("#FFE082", "#E0A800", CELL_EDGE)]},
             {"from": 3, "shapes": [face("#D7F2E0", "#2E9E5B", 2)]},
         ],
-        "children": [{"name": "TEXT", "symbol": "CharacterLetter", "at": [CELL_LEFT, 0]}],
+        "children": [{"name": "TEXT", "symbol": "CharacterLetter",
+                      "at": [CELL_LEFT, -CELL_RAISE]}],
     }
 
 
@@ -90,8 +112,8 @@ def answer_slot():
     return {
         "kind": "graphic", "size": [SLOT_W, SLOT_H], "box": [left, 0],
         "looks": [{"shapes": [rect(left, 0, SLOT_W, SLOT_H, radius=8, fill="#FFFFFF",
-                                   stroke=BLUE, strokeWidth=3)]}],
-        "children": [{"name": "TEXT", "symbol": "PlaceholderLetter", "at": [left, 0]}],
+                                   stroke=BLUE, strokeWidth=SLOT_EDGE)]}],
+        "children": [{"name": "TEXT", "symbol": "PlaceholderLetter", "at": [left, -SLOT_RAISE]}],
     }
 
 
@@ -103,11 +125,12 @@ def bank_tile():
         "looks": [
             {"from": 1, "shapes": [
                 rect(face[0], face[1] + 4, face[2], face[3], radius=10, fill=SAND_EDGE),
-                rect(*face, radius=10, fill=CREAM, stroke=SAND_EDGE, strokeWidth=2)]},
+                rect(*face, radius=10, fill=CREAM, stroke=SAND_EDGE, strokeWidth=TILE_EDGE)]},
             {"from": 2, "shapes": [rect(*face, radius=10, fill=BOARD, stroke=BOARD_EDGE,
-                                        strokeWidth=2)]},
+                                        strokeWidth=TILE_EDGE)]},
         ],
-        "children": [{"name": "TEXT", "symbol": "TileLetter", "at": face[:2]}],
+        "children": [{"name": "TEXT", "symbol": "TileLetter",
+                      "at": [face[0], face[1] - TILE_RAISE]}],
     }
 
 
@@ -157,13 +180,13 @@ def symbols():
     out = {f"CrosswordGridBackground{s}": grid_background(s) for s in range(1, STAGES + 1)}
     out.update({
         "CharacterBox": cell_box(),
-        "CharacterLetter": letter(CELL, CELL, 26, INK),
+        "CharacterLetter": CELL_LETTER,
         "CrosswordBackButton": button("رجوع", NAVY, "#1A3552", "#FFFFFF"),
         "AnswerBackground": answer_background(),
         "Placeholder": answer_slot(),
-        "PlaceholderLetter": letter(SLOT_W, SLOT_H, 28, INK),
+        "PlaceholderLetter": SLOT_LETTER,
         "TileWrite": bank_tile(),
-        "TileLetter": letter(TILE_W - 4, TILE_H - 12, 34, GOLD_INK),
+        "TileLetter": TILE_LETTER,
         "iki_Arrow": slot_arrow(),
         "AnswerHintButton": button("تلميح", BLUE, NAVY, "#FFFFFF", bulb(8, 8)),
     })
