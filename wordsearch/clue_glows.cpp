@@ -30,4 +30,11 @@ runtime::Glow foundWord() {
   return glow(0x00FF00, 1, 10, 1, 45);
 }
 
+runtime::Glow inColourOf(runtime::Glow found, const runtime::SymbolDef& tile, int colour) {
+  // A tile's colour is the face of its look: the first shape.
+  if (const runtime::Keyframe* look = tile.lookAt(colour); look && !look->shapes.empty())
+    found.color = look->shapes.front().fill.rgb();
+  return found;
+}
+
 }  // namespace clue_glows

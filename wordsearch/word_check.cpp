@@ -2,6 +2,7 @@
 
 #include "shell/game_root.h"
 #include "wordsearch/board.h"
+#include "wordsearch/clue_glows.h"
 
 namespace {
 
@@ -31,7 +32,9 @@ void GameRoot::Check_list() {
     return;
   }
   auto word = static_cast<std::size_t>(found - MY_WORD.begin());
-  graphicControl("W" + std::to_string(word + 1)).setFilters({dropShadow2});
+  const runtime::SymbolDef& tile = *SquareVector.front().front().Square->def();
+  graphicControl("W" + std::to_string(word + 1))
+      .setFilters({clue_glows::inColourOf(dropShadow2, tile, color)});
   board::play(bell);
   forEveryTile(*this, [](BoardCell& cell) {
     cell.Col = cell.Square->state();

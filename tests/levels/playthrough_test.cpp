@@ -1,8 +1,10 @@
 // Every shipped level played through as a player would: opened from its list (scrolled to it),
-// each word traced from its first letter, the result screen reached, and the next level open.
+// each word traced from its first letter and its clue glowing in its colour, far from the other
+// words' colours, the result screen reached, and the next level open.
 #include <gtest/gtest.h>
 
 #include "app/content.h"
+#include "tests/support/colour_difference.h"
 #include "tests/support/game_test.h"
 #include "tools/levelcheck/text.h"
 #include "tools/levelcheck/tracing.h"
@@ -40,6 +42,10 @@ class PlaythroughTest : public GameTest, public ::testing::WithParamInterface<La
   runtime::DisplayObject& item(const Strip& strip, const std::string& name) {
     return GameRoot::child(root().control(strip.name), name);
   }
+  // The face of a tile in a drag colour.
+  std::uint32_t tileColour(int colour) {
+    return root().SquareVector[0][0].Square->def()->lookAt(colour)->shapes.front().fill.rgb();
+  }
   // Drags the list until the item stands well inside the screen, as a finger would.
   void scrollTo(const Strip& strip, int n) {
     for (int tries = 0; tries < 20; ++tries) {
@@ -72,15 +78,26 @@ TEST_P(PlaythroughTest, EveryLevelCanBeFinishedFromItsListAndOpensTheNext) {
     tapName("Button_P" + std::to_string(n));
     ASSERT_EQ(root().LEVEL, n + info.slotOffset);
     levelcheck::Grid grid = gridOf(*record);
+    std::vector<std::uint32_t> glows;
     for (std::size_t k = 0; k < 8; ++k) {
       auto word = levelcheck::decodeUtf8(record->MY_WORD[k]).value();
       auto tracings = levelcheck::tracingsFrom(grid, word, {record->A[k], record->B[k]}, 1);
       ASSERT_FALSE(tracings.paths.empty()) << "word " << k + 1;
       std::vector<std::pair<int, int>> tiles;
       for (const levelcheck::Tile& t : tracings.paths.front()) tiles.emplace_back(t.col, t.row);
+      // Held: the last word leaves the level screen, and its clue with it.
+      runtime::DisplayPtr clue = root().control("W" + std::to_string(k + 1)).shared_from_this();
       game().trace(tiles);
       ASSERT_EQ(root().correct, static_cast<int>(k) + 1) << "word " << k + 1 << " is found";
+      const runtime::Glow& glow = clue->filters().at(0);
+      EXPECT_EQ(glow.color, tileColour(root().color)) << "word " << k + 1 << " glows as its tiles";
+      glows.push_back(glow.color);
     }
+    for (std::size_t k = 0; k < 8; ++k)
+      for (std::size_t j = k + 1; j < 8; ++j)
+        EXPECT_GE(colourDifference(glows[k], glows[j]), 20)
+            << "words " << k + 1 << " and " << j + 1 << " look alike: " << std::hex << glows[k]
+            << " and " << glows[j];
     ASSERT_EQ(root().currentLabel(), "eee");
     EXPECT_TRUE(root().CHEK.get(static_cast<std::size_t>(n + info.slotOffset)).looseEquals(2));
     game().wait(3000);

@@ -112,7 +112,7 @@ TEST_F(BoardTest, ADragSurvivesTheFingerLeavingTheGridAndEndsOnAReleaseAnywhere)
   game().release(offGrid);
   EXPECT_EQ(root().correct, 1);
   EXPECT_EQ(root().MY_WORD[0], "+");
-  EXPECT_EQ(glowOf(1), root().dropShadow2);
+  EXPECT_EQ(glowOf(1), foundGlow(stateOf(1, 0))) << "the glow takes the colour of the tiles";
   EXPECT_EQ(sounds(),
             (std::vector<std::string>{"Button_Sound", "Button_Sound", "Button_Sound", "Bell"}));
 }
@@ -229,13 +229,18 @@ TEST_F(BoardTest, TilesThatDoNotTouchJoinOneAfterAnotherWithoutTheTilesBetween) 
 }
 
 TEST_F(BoardTest, AThirdWordIsTracedThroughATileRightAfterTheSecondWasFoundThroughIt) {
-  findWord(2);                      // TOE, pressed on T
+  findWord(2);  // TOE, pressed on T
+  const int toe = root().color;
   trace({{0, 0}, {1, 0}, {2, 0}});  // CAT re-crosses T and remembers it
   ASSERT_EQ(root().correct, 2);
+  const int cat = root().color;
   trace({{1, 0}, {2, 0}});  // AT: a new drag forgets the remembered tile
   EXPECT_EQ(root().correct, 3);
   EXPECT_EQ(root().MY_WORD[2], "+");
-  for (int k : {1, 2, 3}) EXPECT_EQ(glowOf(k), root().dropShadow2) << k;
+  // Each clue glows in the colour of the drag that found its word, whatever its tiles show now.
+  EXPECT_EQ(glowOf(1), foundGlow(cat));
+  EXPECT_EQ(glowOf(2), foundGlow(toe));
+  EXPECT_EQ(glowOf(3), foundGlow(root().color));
 }
 
 TEST_F(BoardTest, ADragStartingOnAFoundTileShowsState25UntilItsCheck) {

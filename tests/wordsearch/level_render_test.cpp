@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "tests/platform/offscreen_stage.h"
 #include "tests/support/colour_difference.h"
@@ -72,30 +73,69 @@ TEST_F(LevelRender, ADragShowsItsColourBesideAFoundWordAndAHintMark) {
       << "two drags in a row have two colours";
 }
 
-// The found word's green glow stands out around its clue button: beside it, the picture differs
-// clearly from the same place beside a clue not yet found.
-TEST_F(LevelRender, AFoundWordsClueButtonGlowsClearly) {
-  game().trace(kLevelOne[0]);
-  ASSERT_EQ(root().correct, 1);
-  auto found = std::find(root().MY_WORD.begin(), root().MY_WORD.end(), "+");
-  ASSERT_NE(found, root().MY_WORD.end());
-  int k = static_cast<int>(found - root().MY_WORD.begin()) + 1;
-  int other = k == 1 ? 2 : 1;
+// Found words' clues, drawn as the player sees them: each glows plainly in its word's colour, two
+// found one after the other glow far apart, and no glow reaches a neighbour.
+TEST_F(LevelRender, AFoundWordsClueGlowsInItsColourAndStopsShortOfItsNeighbours) {
+  std::map<int, std::uint32_t> colourOf;  // clue number -> the colour its word was found in
+  for (std::size_t w = 0; w < 4; ++w) {
+    game().trace(kLevelOne[w]);
+    ASSERT_EQ(root().correct, static_cast<int>(w) + 1);
+    for (int k = 1; k <= 8; ++k)
+      if (root().MY_WORD[static_cast<std::size_t>(k - 1)] == "+" && !colourOf.count(k))
+        colourOf[k] = faceOf(tile(0, 0), root().color);
+  }
+  ASSERT_EQ(colourOf.size(), 4u);
   OffscreenStage stage(rt().assets(), 480, 800);
   stage.draw(root());
-  stage.save("level_screen_found_word");
-  auto beside = [&](int clue) {
-    runtime::DisplayObject& button = root().control("W" + std::to_string(clue));
-    return stage.at(button.stageX() + button.width() / 2, button.stageY() - 3);
+  stage.save("level_screen_found_words");
+  const std::vector<std::uint32_t> shown = stage.pixels();
+
+  auto control = [&](const std::string& name) -> runtime::DisplayObject& {
+    return root().control(name);
   };
-  runtime::DisplayObject& button = root().control("W" + std::to_string(k));
-  std::uint32_t face = stage.at(button.stageX() + 6, button.stageY() + 6);
-  EXPECT_GE(colourDifference(beside(k), beside(other)), 40)
-      << hex(beside(k)) << " beside the found clue, " << hex(beside(other)) << " beside another";
-  // A light glow around a light face is faint however green it is: the rim must stand apart
-  // from the face in lightness.
-  EXPECT_GE(std::abs(labOf(beside(k)).l - labOf(face).l), 30)
-      << hex(beside(k)) << " beside the found clue, " << hex(face) << " on its face";
+  // Just outside the middle of each side of a clue: its rim.
+  auto rim = [&](int k) {
+    runtime::DisplayObject& b = control("W" + std::to_string(k));
+    double x = b.stageX(), y = b.stageY(), w = b.width(), h = b.height();
+    return std::vector<std::uint32_t>{stage.at(x + w / 2, y - 2), stage.at(x + w / 2, y + h + 1),
+                                      stage.at(x - 2, y + h / 2), stage.at(x + w + 1, y + h / 2)};
+  };
+  for (const auto& [k, colour] : colourOf) {
+    SCOPED_TRACE("clue " + std::to_string(k));
+    for (std::uint32_t at : rim(k))
+      EXPECT_LE(colourDifference(at, colour), 6) << hex(at) << " on the rim of " << hex(colour);
+  }
+  for (const auto& [k, colour] : colourOf) {
+    for (const auto& [j, other] : colourOf) {
+      if (j <= k) continue;
+      EXPECT_GE(colourDifference(rim(k).front(), rim(j).front()), 20)
+          << "clues " << k << " and " << j << ": " << hex(colour) << " and " << hex(other);
+    }
+  }
+
+  // Without a found word's glow, every other control is drawn pixel for pixel as with it.
+  const std::vector<std::string> others = {"Back_button", "timeTextField", "LEATR", "S_H"};
+  for (const auto& [k, colour] : colourOf) {
+    SCOPED_TRACE("clue " + std::to_string(k));
+    runtime::DisplayObject& found = control("W" + std::to_string(k));
+    std::vector<runtime::Glow> glow = found.filters();
+    found.setFilters({});
+    stage.draw(root());
+    const std::vector<std::uint32_t> without = stage.pixels();
+    found.setFilters(glow);
+    std::vector<std::string> neighbours = others;
+    for (int j = 1; j <= 8; ++j)
+      if (j != k) neighbours.push_back("W" + std::to_string(j));
+    for (const std::string& name : neighbours) {
+      runtime::DisplayObject& n = control(name);
+      int changed = 0;
+      for (int y = static_cast<int>(n.stageY()); y < n.stageY() + n.height(); ++y)
+        for (int x = static_cast<int>(n.stageX()); x < n.stageX() + n.width(); ++x)
+          changed += shown[static_cast<std::size_t>(y * 480 + x)] !=
+                     without[static_cast<std::size_t>(y * 480 + x)];
+      EXPECT_EQ(changed, 0) << "the glow reaches " << name;
+    }
+  }
 }
 
 TEST_F(LevelRender, AResultOfTwoMinutesShowsThreeStars) {

@@ -79,7 +79,7 @@ TEST_F(LevelScreenTest, EveryLevelStartsWithTheHintsOfALevelWhateverAnOfferGaveB
 TEST_F(LevelScreenTest, EveryLevelStartPutsTheWhiteGlowOnAllEightClues) {
   openLevel(Language::French, 1);
   findWord(3);
-  ASSERT_EQ(root().control("W3").filters(), std::vector<runtime::Glow>{root().dropShadow2});
+  ASSERT_EQ(root().control("W3").filters(), std::vector<runtime::Glow>{foundGlow(root().color)});
   openLevel(Language::French, 2);
   for (int k = 1; k <= 8; ++k)
     EXPECT_EQ(root().control("W" + std::to_string(k)).filters(),

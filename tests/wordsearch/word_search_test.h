@@ -36,6 +36,9 @@ class WordSearchTest : public GameTest {
   std::vector<std::string> sounds() const { return recorded::sounds(log_()); }
   // How many tiles of the board are on the display.
   int tilesShown();
+  // The glow of a clue whose word a drag in `colour` found: the found-word glow in the colour
+  // its tiles took.
+  runtime::Glow foundGlow(int colour);
 
   Language lang_ = Language::English;
   int level_ = 1;
@@ -96,4 +99,10 @@ inline int WordSearchTest::tilesShown() {
   for (const auto& child : root().children())
     if (child->symbolName() == "SQUARE") ++shown;
   return shown;
+}
+
+inline runtime::Glow WordSearchTest::foundGlow(int colour) {
+  runtime::Glow glow = root().dropShadow2;
+  glow.color = tile(0, 0).def()->lookAt(colour)->shapes.front().fill.rgb();
+  return glow;
 }
