@@ -185,4 +185,37 @@ TEST_F(CrosswordRender, AnAnswerScreenMidTypingShowsThePictureTypedSlotsAndTheAr
   }
 }
 
+// The offer over an answer screen: its card leaves the picture, the slots and the header as they
+// were, and the bank's first row; it lies over the lower half of the second.
+TEST_F(CrosswordRender, TheOfferOverAnAnswerLeavesThePictureTheSlotsAndTheCounterInSight) {
+  startShippedGame();
+  rt().stores().open("repeHelpCrossword")->set("MySoHelp_Cross", 1);
+  const crossword::StageRecord& record = *app::stageBook().stage(1);
+  const crossword::StageEntry* entry = stage_runs::firstEntry(record, "H", 4);
+  ASSERT_TRUE(entry);
+  std::vector<int> run = stage_runs::cellsOf(record, *entry);
+  ASSERT_NO_FATAL_FAILURE(openStageList());
+  ASSERT_NO_FATAL_FAILURE(openStage(1));
+  ASSERT_NO_FATAL_FAILURE(selectRun(run[0], run[1]));
+  ASSERT_TRUE(game().tapName("btn_help"));
+  ASSERT_TRUE(root().isShown(root().mor_help.get()));
+  OffscreenStage stage(rt().assets(), 480, 800);
+  root().mor_help->setVisible(false);
+  stage.draw(root());
+  const std::vector<std::uint32_t> without = stage.pixels();
+  root().mor_help->setVisible(true);
+  stage.draw(root());
+  stage.save("crossword_answer_more_hints");
+
+  auto unchanged = [&](const runtime::DisplayObject& o) {
+    return stage.changedIn(without, o.stageX() + o.boxX(), o.stageY() + o.boxY(), o.width(),
+                           o.height()) == 0;
+  };
+  EXPECT_TRUE(unchanged(*root().displaypicture)) << "the picture";
+  for (const runtime::GraphicPtr& slot : root().ArrayRequired_word) EXPECT_TRUE(unchanged(*slot));
+  for (const char* name : {"S_H", "btn_help", "Ret_1", "Arrwo_Or"})
+    EXPECT_TRUE(unchanged(root().control(name))) << name;
+  for (std::size_t k = 0; k < 7; ++k) EXPECT_TRUE(unchanged(*root().ArrayWrite[k])) << "tile " << k;
+}
+
 }  // namespace

@@ -19,9 +19,20 @@ class ScoringTest : public CrosswordTest {
     return stored("Rapor1", "ArrayStar").asArray().get(static_cast<std::size_t>(stage)).toNumber();
   }
   int storedCount() { return runtime::toInt32(stored("repeHelpCrossword", "MySoHelp_Cross")); }
-  // Opens the answer of a run with the hint count at `count`.
-  void answerWithCount(int count, int from = 71, int to = 72) {
-    start();
+  // A free tile of the bank's first row, clear of the dialog's card, which lies over the lower
+  // half of the second.
+  void tapFirstRowTile() {
+    for (const runtime::GraphicPtr& t : root().ArrayWrite)
+      if (t->visible() && t->state() == 1 && runtime::toInt32(t->attached("NU")) < 7) {
+        game().tap(centreOf(*t));
+        return;
+      }
+    FAIL() << "no free tile in the first row";
+  }
+  // Opens the answer of a run with the hint count at `count`, `ms` after the start: before 200
+  // the interstitial is still loading.
+  void answerWithCount(int count, int from = 71, int to = 72, double ms = 1000) {
+    start({}, ms);
     store("repeHelpCrossword").set("MySoHelp_Cross", count);
     openList();
     openStage(1);
@@ -229,7 +240,7 @@ TEST_F(ScoringTest, WithNoHintLeftThePressOpensTheOfferAndTheClickGivesNothing) 
   EXPECT_TRUE(sounds().empty());
 
   // A press on a free tile closes it, also with the word full; one on a solved slot does not.
-  tapTile(word()[0]);
+  tapFirstRowTile();
   EXPECT_FALSE(dialogShown());
 }
 
@@ -243,19 +254,49 @@ TEST_F(ScoringTest, TheOfferOpensOnTheCountAloneAndClosesOnAnyTileOrFreeSlot) {
   ASSERT_FALSE(root().control("Arrwo_Or").visible()) << "every slot is filled";
   tapHint();
   ASSERT_TRUE(dialogShown());
-  // The dialog lies over the slots; here it lets presses through to what is beneath.
-  root().mor_help->setMouseEnabled(false);
   tapSlot(0);
   EXPECT_TRUE(dialogShown()) << "a solved slot does nothing at all";
-  tapTile(root().ArrayWrite.back()->attached("TEX").toString());
+  tapFirstRowTile();
   EXPECT_FALSE(dialogShown());
   tapName("Ret_1");
   openAnswer(32, 33);
   tapHint();
   ASSERT_TRUE(dialogShown());
-  root().mor_help->setMouseEnabled(false);
   tapSlot(2);
   EXPECT_FALSE(dialogShown()) << "an empty slot closes it";
+}
+
+// The dialog's card lies over the lower half of the bank's second row: no press on it, on an
+// answer or beside one, types a letter or takes one back.
+TEST_F(ScoringTest, APressOnTheDialogReachesNoTileBeneathIt) {
+  for (const char* choice : {"YES", "NO", "SymbolNoADS"}) {
+    SCOPED_TRACE(choice);
+    answerWithCount(1, 71, 72, 0);
+    tapHint();
+    ASSERT_TRUE(dialogShown());
+    ASSERT_TRUE(GameRoot::child(*root().mor_help, "SymbolNoADS").visible());
+    const runtime::DisplayObject& card = *root().mor_help;
+    const double cardTop = card.stageY() + card.boxY();
+    log().clear();
+    int under = 0;
+    for (const runtime::GraphicPtr& tile : root().ArrayWrite) {
+      app::Point p{centreOf(*tile).x, cardTop + 4};
+      if (p.y >= tile->stageY() + tile->height()) continue;  // a tile of the first row
+      ASSERT_NE(root().rt().hitTest(p.x, p.y), tile.get());
+      ++under;
+      game().tap(p);
+    }
+    EXPECT_EQ(under, 7) << "the second row lies under the card";
+    runtime::DisplayObject& answer = GameRoot::child(*root().mor_help, choice);
+    game().tap({answer.stageX() + answer.width() / 2, answer.stageY() + 2});
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(root().Nu_click, 0);
+    for (const runtime::GraphicPtr& tile : root().ArrayWrite) {
+      EXPECT_TRUE(tile->visible());
+      EXPECT_EQ(tile->state(), 1);
+    }
+    for (const std::string& sound : sounds()) EXPECT_NE(sound, "Teck_02");
+  }
 }
 
 TEST_F(ScoringTest, YesGrantsFiveHintsWithOrWithoutAnAdvertAndNoOrTheNoticeNone) {

@@ -78,6 +78,23 @@ std::size_t OffscreenStage::colours() const {
   return seen.size();
 }
 
+std::size_t OffscreenStage::changedIn(const std::vector<std::uint32_t>& earlier, double x, double y,
+                                      double w, double h) const {
+  const std::vector<std::uint32_t> now = pixels();
+  int x0 = std::max(0, static_cast<int>(std::floor(offsetX_ + x * scale_)));
+  int y0 = std::max(0, static_cast<int>(std::floor(offsetY_ + y * scale_)));
+  int x1 = std::min(surface_->w, static_cast<int>(std::ceil(offsetX_ + (x + w) * scale_)));
+  int y1 = std::min(surface_->h, static_cast<int>(std::ceil(offsetY_ + (y + h) * scale_)));
+  std::size_t changed = 0;
+  for (int py = y0; py < y1; ++py)
+    for (int px = x0; px < x1; ++px) {
+      std::size_t at = static_cast<std::size_t>(py) * static_cast<std::size_t>(surface_->w) +
+                       static_cast<std::size_t>(px);
+      changed += (now[at] & 0xFFFFFF) != (earlier[at] & 0xFFFFFF);
+    }
+  return changed;
+}
+
 std::filesystem::path OffscreenStage::save(const std::string& name) const {
   std::filesystem::path folder = KALIMA_RENDER_DIR;
   std::filesystem::create_directories(folder);

@@ -42,6 +42,9 @@ class OffscreenStage {
   std::uint32_t at(double stageX, double stageY) const;
   // How many different colours the picture holds.
   std::size_t colours() const;
+  // How many pixels of a box of the stage differ from an earlier picture of this one (pixels()).
+  std::size_t changedIn(const std::vector<std::uint32_t>& earlier, double x, double y, double w,
+                        double h) const;
   // Writes the picture under the build tree's render folder; returns its path.
   std::filesystem::path save(const std::string& name) const;
   sdl::Renderer& renderer() { return *renderer_; }

@@ -307,14 +307,17 @@ TEST_F(BoardTest, AHintOnAFoundTileVanishesWithAMissAndOnAJoinedAndGivenBackTile
 }
 
 TEST_F(BoardTest, APressOnAControlOverTheGridStartsADragAndItsReleaseChecksBeforeTheClick) {
-  // The more-hints dialog as an offer puts it up; its panel lies over the grid.
-  root().mor_help = game().rt().createGraphic("MORE_HELP");
-  root().add(root().mor_help);
-  root().mor_help->moveTo(0, 120);
-  std::vector<std::string> heardBeforeClick;
-  root().wire(*root().mor_help, EventType::Click, "test",
-              [&](runtime::Event&) { heardBeforeClick = sounds(); });
+  // A control laid over a tile: a clue button's graphic, from the tile's corner.
   TilePoint under{3, 4};
+  runtime::GraphicPtr control = game().rt().createGraphic("LevelClueButton");
+  root().add(control);
+  control->moveTo(root().EX + under.column * 64, root().EY + under.row * 64);
+  std::vector<std::string> heardBeforeClick;
+  root().wire(*control, EventType::Click, "test",
+              [&](runtime::Event&) { heardBeforeClick = sounds(); });
+  ASSERT_EQ(game().rt().hitTest(game().tileCentre(under.column, under.row).x,
+                                game().tileCentre(under.column, under.row).y),
+            control.get());
   game().tap(game().tileCentre(under.column, under.row));
   EXPECT_EQ(heardBeforeClick, (std::vector<std::string>{"Button_Sound", "F_Bell"}));
   EXPECT_EQ(root().visitedVector, (std::vector<TilePoint>{under}));

@@ -59,4 +59,34 @@ TEST_F(HintsRender, WithAnAdvertReadyTheNoticeIsNotDrawn) {
   EXPECT_TRUE(near(faceShown(stage, part("YES")), faceOf(part("YES")), 12));
 }
 
+// The card takes the clues' place: the board, the clock, the hint counter and the rest of the
+// bottom bar are drawn pixel for pixel as without it, and the answers stand on its face.
+TEST_F(HintsRender, ItsCardLeavesTheBoardTheClockAndTheCounterInSight) {
+  openDialogAt(0);
+  OffscreenStage stage(game().rt().assets(), 480, 800);
+  root().mor_help->setVisible(false);
+  stage.draw(root());
+  const std::vector<std::uint32_t> without = stage.pixels();
+  root().mor_help->setVisible(true);
+  stage.draw(root());
+  EXPECT_EQ(stage.changedIn(without, root().EX, root().EY, 7 * 64, 10 * 64), 0u) << "the board";
+  for (const char* name : {"timeTextField", "S_H", "LEATR", "Back_button"}) {
+    const runtime::DisplayObject& c = root().control(name);
+    EXPECT_EQ(stage.changedIn(without, c.stageX(), c.stageY(), c.width(), c.height()), 0u) << name;
+  }
+  const runtime::DisplayObject& card = *root().mor_help;
+  std::uint32_t face = 0;
+  for (const runtime::Shape& s : card.def()->lookAt(1)->shapes)
+    if (s.kind == runtime::Shape::Kind::Rect && s.x == card.boxX() && s.y == card.boxY() &&
+        s.w == card.width() && s.h == card.height())
+      face = s.fill.rgb();
+  for (const char* name : {"YES", "NO", "SymbolNoADS"}) {
+    SCOPED_TRACE(name);
+    const runtime::DisplayObject& answer = part(name);
+    double middle = answer.stageY() + answer.height() / 2;
+    for (double x : {answer.stageX() - 3, answer.stageX() + answer.width() + 3})
+      EXPECT_TRUE(near(stage.at(x, middle), face, 6)) << hex(stage.at(x, middle)) << " at " << x;
+  }
+}
+
 }  // namespace

@@ -113,12 +113,14 @@ TEST_F(HintsTest, WithNoHintLeftAClueOpensTheDialogAndGivesNothing) {
   EXPECT_EQ(loadRequests(), 2);
   EXPECT_TRUE(soundsStarted().empty());
 
+  // While it is up its card lies over the clues: a press on one of the first row, under the
+  // card's question, reaches the card alone.
   runtime::GraphicPtr first = root().mor_help;
   log().clear();
-  pressClue(6);
-  pressClue(5);
+  for (int k = 1; k <= 4; ++k) pressClue(k);
   EXPECT_EQ(root().mor_help, first) << "one dialog at a time";
-  EXPECT_EQ(loadRequests(), 4) << "while it is up a clue only asks for an interstitial twice";
+  EXPECT_TRUE(dialogShown());
+  EXPECT_EQ(loadRequests(), 0) << "no clue beneath the card is pressed";
   EXPECT_EQ(root().HELP, 2);
   EXPECT_EQ(hintTile(6).state(), 1);
 }
@@ -208,9 +210,8 @@ TEST_F(HintsTest, DecliningOrTheNoticeClosesTheDialogAndTheNextClueOpensANewOne)
   }
 }
 
-// Every answer to the offer lies below the board, on the stage of 800 and on wider screens, and
-// clear of the crossword answer screen's slots and letter bank: answering keeps the marks the
-// player paid for and plays no miss sound.
+// The dialog's card, with every answer on it, lies below the board, on the stage of 800 and on
+// wider screens: answering keeps the marks the player paid for and plays no miss sound.
 TEST_F(HintsTest, AnsweringTheOfferTouchesNoTileAndKeepsTheMarks) {
   const std::pair<double, double> sizes[] = {{480, 800}, {540, 800}, {600, 800}};
   for (auto [width, height] : sizes) {
@@ -223,12 +224,13 @@ TEST_F(HintsTest, AnsweringTheOfferTouchesNoTileAndKeepsTheMarks) {
       useBothHints();
       pressClue(3);
       ASSERT_TRUE(dialogShown());
+      const runtime::DisplayObject& card = *root().mor_help;
+      double cardTop = card.stageY() + card.boxY(), cardBottom = cardTop + card.height();
+      EXPECT_GE(cardTop, root().EY + 10 * 64) << "below the board";
+      EXPECT_LE(cardBottom, height) << "on the screen";
       runtime::DisplayObject& button = dialogChild(choice);
-      double top = button.stageY(), bottom = top + button.height();
-      double boardTop = root().EY, boardBottom = root().EY + 10 * 64;
-      EXPECT_TRUE(bottom <= boardTop || top >= boardBottom) << top << ".." << bottom;
-      EXPECT_LE(bottom, height) << "on the screen";
-      EXPECT_GE(top, 720) << "below the crossword's letter bank";
+      EXPECT_GE(button.stageY(), cardTop) << "on the card";
+      EXPECT_LE(button.stageY() + button.height(), cardBottom) << "on the card";
       log().clear();
       ASSERT_TRUE(game().tapName(choice));
       EXPECT_FALSE(dialogShown());

@@ -88,7 +88,6 @@ TEST_F(LevelRender, AFoundWordsClueGlowsInItsColourAndStopsShortOfItsNeighbours)
   OffscreenStage stage(rt().assets(), 480, 800);
   stage.draw(root());
   stage.save("level_screen_found_words");
-  const std::vector<std::uint32_t> shown = stage.pixels();
 
   auto control = [&](const std::string& name) -> runtime::DisplayObject& {
     return root().control(name);
@@ -123,17 +122,14 @@ TEST_F(LevelRender, AFoundWordsClueGlowsInItsColourAndStopsShortOfItsNeighbours)
     stage.draw(root());
     const std::vector<std::uint32_t> without = stage.pixels();
     found.setFilters(glow);
+    stage.draw(root());
     std::vector<std::string> neighbours = others;
     for (int j = 1; j <= 8; ++j)
       if (j != k) neighbours.push_back("W" + std::to_string(j));
     for (const std::string& name : neighbours) {
       runtime::DisplayObject& n = control(name);
-      int changed = 0;
-      for (int y = static_cast<int>(n.stageY()); y < n.stageY() + n.height(); ++y)
-        for (int x = static_cast<int>(n.stageX()); x < n.stageX() + n.width(); ++x)
-          changed += shown[static_cast<std::size_t>(y * 480 + x)] !=
-                     without[static_cast<std::size_t>(y * 480 + x)];
-      EXPECT_EQ(changed, 0) << "the glow reaches " << name;
+      EXPECT_EQ(stage.changedIn(without, n.stageX(), n.stageY(), n.width(), n.height()), 0u)
+          << "the glow reaches " << name;
     }
   }
 }
