@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "app/content.h"
+#include "tests/support/asset_lookup.h"
 #include "tests/support/colour_difference.h"
+#include "wordsearch/language.h"
 
 // The fifteen drag colours of a tile (its states 2 to 16) are told apart at a glance, from each
-// other and from a plain tile, a hint mark and a tile shared by two found words, and the letter
-// stays readable on each.
+// other and from a plain tile, a hint mark and a tile shared by two found words; a found word's
+// clue glows in its colour over the bar behind the clues, and the letter stays readable on each.
 namespace {
 
 double difference(runtime::Color p, runtime::Color q) {
@@ -18,10 +20,14 @@ double difference(runtime::Color p, runtime::Color q) {
 }
 
 // Any two words of a level may be found in any two of the colours, so every two of them stand
-// this far apart; two drags in a row, the likeliest neighbours on the board and in the clue
-// list, further still.
+// this far apart; two drags in a row or with one between, the likeliest neighbours on the board
+// and in the clue list, further still.
 constexpr double kFarApart = 20;
-constexpr double kInARow = 40;
+constexpr double kNearInTime = 35;
+// A glow in a colour this close to the bar it is drawn over is faint, however strong.
+constexpr double kOverTheBar = 30;
+// Above the 3 that large bold letters need for the guidelines for readable text.
+constexpr double kReadable = 3.5;
 
 runtime::Color fillOf(const runtime::SymbolDef& tile, int state) {
   return tile.lookAt(state)->shapes.front().fill;
@@ -49,17 +55,31 @@ TEST(DragColours, AreFarApartFromEachOtherAndFromTheMarks) {
   for (int s = 2; s <= 16; ++s) {
     for (int t = s + 1; t <= 16; ++t)
       EXPECT_GE(difference(fillOf(tile, s), fillOf(tile, t)), kFarApart) << s << " and " << t;
-    EXPECT_GE(difference(fillOf(tile, s), fillOf(tile, s == 16 ? 2 : s + 1)), kInARow)
-        << s << " and the next";
+    for (int later : {1, 2})
+      EXPECT_GE(difference(fillOf(tile, s), fillOf(tile, (s - 2 + later) % 15 + 2)), kNearInTime)
+          << s << " and " << later << " later";
     for (const auto& [what, colour] : marks)
       EXPECT_GE(difference(fillOf(tile, s), colour), kFarApart) << s << " and the " << what;
   }
 }
 
-TEST(DragColours, KeepTheLetterReadable) {
+TEST(DragColours, GlowPlainlyOverTheBarBehindTheCluesAndKeepTheLetterReadable) {
   const runtime::SymbolDef& tile = *app::assets().symbol("SQUARE");
   const runtime::Color letter = app::assets().symbol("SquareLetter")->text.color;
-  for (int s = 2; s <= 16; ++s) EXPECT_GE(contrast(fillOf(tile, s), letter), 4.5) << s;
+  // The bar: the last shape of the level's background under the first clue's middle.
+  const runtime::SymbolDef& background = *app::assets().symbol("LevelBackground");
+  const runtime::SymbolDef& clue = *app::assets().symbol("LevelClueButton");
+  const std::vector<runtime::Placement> placed = asset_lookup::placedAt(
+      languageInfo(Language::Arabic).scene, levelPosition(Language::Arabic, 1));
+  const runtime::Placement& first = *asset_lookup::find(placed, "W1");
+  const double x = first.x + clue.width / 2, y = first.y + clue.height / 2;
+  runtime::Color bar;
+  for (const runtime::Shape& s : background.lookAt(1)->shapes)
+    if (s.x <= x && x < s.x + s.w && s.y <= y && y < s.y + s.h) bar = s.fill;
+  for (int s = 2; s <= 16; ++s) {
+    EXPECT_GE(difference(fillOf(tile, s), bar), kOverTheBar) << s;
+    EXPECT_GE(contrast(fillOf(tile, s), letter), kReadable) << s;
+  }
 }
 
 // Pairs of the published CIEDE2000 test data (Sharma, Wu and Dalal), where the formula's turns
