@@ -16,6 +16,7 @@
 #include "shell/game_root.h"
 #include "tests/platform/child_process.h"
 #include "tests/platform/offscreen_stage.h"
+#include "tests/platform/virtual_display.h"
 #include "tests/support/stage_runs.h"
 
 // Last: Xlib's macros (None, Status, Bool) would break the headers above.
@@ -135,17 +136,11 @@ class WindowSmokeTest : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(work_);
     std::filesystem::create_directories(work_ / "home");
-    // Xvfb picks a free display and writes its number on the descriptor it is given.
-    xvfb_ = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen",
-                                                             "0", "540x960x24", "-nolisten", "tcp"},
-                                    std::vector<std::pair<std::string, std::string>>{}, 3);
-    ASSERT_TRUE(xvfb_->waitFor("\n", 20)) << "Xvfb did not start";
-    display_ = ":" + xvfb_->output().substr(0, xvfb_->output().find('\n'));
+    screen_ = std::make_unique<VirtualDisplay>();
+    ASSERT_TRUE(screen_->started()) << "Xvfb did not start";
+    display_ = screen_->name();
   }
-  void TearDown() override {
-    if (xvfb_) xvfb_->terminate();
-  }
-  std::string x(const std::string& command) { return run("DISPLAY=" + display_ + " " + command); }
+  std::string x(const std::string& command) { return screen_->x(command); }
   std::filesystem::path shot(const std::string& name, const std::string& window = "root") {
     auto file = work_ / (name + ".png");
     x("import -window " + window + " " + file.string());
@@ -165,7 +160,7 @@ class WindowSmokeTest : public ::testing::Test {
   }
 
   std::filesystem::path work_;
-  std::unique_ptr<Child> xvfb_;
+  std::unique_ptr<VirtualDisplay> screen_;
   std::string display_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sdl/window/x_errors.h"
+
 namespace sdl {
 
 // SDL with its video, events and timers, SDL_ttf and SDL_image, for as long as this lives. The
@@ -11,6 +13,9 @@ class Libraries {
   ~Libraries();
   Libraries(const Libraries&) = delete;
   Libraries& operator=(const Libraries&) = delete;
+
+ private:
+  GoneWindowEvents goneWindowEvents_;
 };
 
 }  // namespace sdl
