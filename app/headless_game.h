@@ -30,12 +30,13 @@ class HeadlessGame {
   runtime::Runtime& rt() { return platform_.runtime(); }
   headless::Recorder& recorder() { return platform_.recorder(); }
 
-  void press(Point p) { rt().press(p.x, p.y); }
-  void move(Point p) { rt().move(p.x, p.y); }
-  void release(Point p) { rt().release(p.x, p.y); }
+  // As the player's finger and keys reach the game: past the adverts above it.
+  void press(Point p) { platform_.input().press(p.x, p.y); }
+  void move(Point p) { platform_.input().move(p.x, p.y); }
+  void release(Point p) { platform_.input().release(p.x, p.y); }
   void tap(Point p);
   void drag(Point from, Point to, int moves = 8);
-  bool key(runtime::DeviceKey key) { return rt().keyDown(key); }
+  bool key(runtime::DeviceKey key) { return platform_.input().key(key); }
   void wait(double ms) { platform_.advance(ms); }
   void frames(int n) { platform_.frames(n); }
 

@@ -167,6 +167,25 @@ bool Adverts::dismiss() {
   return interstitial_ && interstitial_->dismiss();
 }
 
+bool Adverts::takesPress(double, double) const {
+  return interstitialShown();
+}
+
+void Adverts::releaseTaken(double pressX, double pressY, double x, double y) {
+  Box close = closeButtonBox();
+  if (interstitialShown() && close.contains(pressX, pressY) && close.contains(x, y)) dismiss();
+}
+
+bool Adverts::takesKey(runtime::DeviceKey key) {
+  if (!interstitialShown()) return false;
+  if (key == runtime::DeviceKey::Back) dismiss();
+  return true;
+}
+
+Box Adverts::closeButtonBox() {
+  return {404, 20, 56, 56};
+}
+
 bool Adverts::bannerShown() const {
   return banner_ && banner_->shown();
 }

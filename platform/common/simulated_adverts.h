@@ -5,12 +5,21 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/advert.h"
+#include "runtime/events.h"
 #include "runtime/journal.h"
 #include "runtime/scheduler.h"
 
 namespace simulated {
 
 enum class AdMode { Full, None, NoInterstitial };
+
+// A rectangle of the stage.
+struct Box {
+  double x = 0, y = 0, w = 0, h = 0;
+  bool contains(double px, double py) const {
+    return px >= x && py >= y && px < x + w && py < y + h;
+  }
+};
 
 // The stand-in for the phone's advertising service that both platforms share: the banner view is
 // handed over 500 ms after start, every load completes 200 ms after it was asked for (loaded,
@@ -35,6 +44,16 @@ class Adverts : public runtime::AdvertService {
   void setLoadsFail(bool fail) { loadsFail_ = fail; }
   // The player closes the interstitial on screen; false when none is shown.
   bool dismiss();
+
+  // The player's touches and keys before the game gets them, for the adverts stand above the game
+  // as the phone's advert views do. The interstitial covers the whole stage: while it is shown it
+  // takes every press and every device key, the phone's Back key closes it, and so does a press
+  // released on its close button.
+  virtual bool takesPress(double x, double y) const;
+  void releaseTaken(double pressX, double pressY, double x, double y);
+  // Whether an advert took the key, which then has no other effect.
+  bool takesKey(runtime::DeviceKey key);
+  static Box closeButtonBox();
 
   // Shown by the game, and shown with an advert loaded into it (what a player would see).
   bool bannerShown() const;

@@ -24,6 +24,7 @@ Platform::Platform(const runtime::AssetLibrary& assets, Options options)
                                  options.width, options.height},
                options.seed),
       adverts_(options.ads, runtime_.scheduler(), recorder_),
+      input_(runtime_, &adverts_),
       web_(options.webRoot, runtime_.scheduler(), recorder_),
       browser_(recorder_),
       frameInterval_(1000.0 / assets.framesPerSecond()) {}

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/common/player_input.h"
 #include "platform/common/simulated_adverts.h"
 #include "platform/headless/recorder.h"
 #include "platform/headless/sound.h"
@@ -35,6 +36,8 @@ class Platform {
   runtime::Runtime& runtime() { return runtime_; }
   Recorder& recorder() { return recorder_; }
   simulated::Adverts& adverts() { return adverts_; }
+  // The player's touches and keys, past the adverts as on the window.
+  simulated::PlayerInput& input() { return input_; }
   // The player closes the interstitial; its dismissal's callbacks run at once.
   bool dismissInterstitial();
   Web& web() { return web_; }
@@ -54,6 +57,7 @@ class Platform {
   std::unique_ptr<runtime::StoreBackend> stores_;
   runtime::Runtime runtime_;
   simulated::Adverts adverts_;
+  simulated::PlayerInput input_;
   Web web_;
   Browser browser_;
   double frameInterval_;

@@ -256,6 +256,7 @@ TEST_F(ProgressStoresTest, TheWordSearchOfferBeforeTheStageListLeavesTheCrosswor
   EXPECT_EQ(flushesOf("repeHelpCrossword"), 0);
   EXPECT_TRUE(stored("repeHelpCrossword", "MySoHelp_Cross").strictEquals(20));
   EXPECT_EQ(counter(), "5");
+  closeAdvert();
   tapName("Back_button");
   tapName("button_6");
   tapName("RETER");

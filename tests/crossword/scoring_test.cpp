@@ -359,6 +359,7 @@ TEST_F(ScoringTest, YesGrantsFiveHintsWithOrWithoutAnAdvertAndNoOrTheNoticeNone)
       EXPECT_EQ(root().HELP, 0);
       bool stopped = !sounds().empty() && sounds().front() == "(stop all)";
       EXPECT_EQ(stopped, c.adOps.size() == 2 && c.adOps[1] == "interstitial.show");
+      closeAdvert();
       log().clear();
       tapHint();
       EXPECT_EQ(slotText(0), "ن") << "the next tap spends one of them";

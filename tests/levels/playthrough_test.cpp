@@ -101,8 +101,10 @@ TEST_P(PlaythroughTest, EveryLevelCanBeFinishedFromItsListAndOpensTheNext) {
     ASSERT_EQ(root().currentLabel(), "eee");
     EXPECT_TRUE(root().CHEK.get(static_cast<std::size_t>(n + info.slotOffset)).looseEquals(2));
     game().wait(3000);
+    closeAdvert();
     tapName("B_2");
     ASSERT_EQ(root().currentLabel(), info.listLabel);
+    closeAdvert();
     if (n < 40) {
       EXPECT_EQ(item(strip, strip.lock + std::to_string(n + 1)).asGraphic()->state(), 2)
           << "the next level opens";

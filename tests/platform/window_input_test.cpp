@@ -188,6 +188,27 @@ TEST_F(WindowInputTest, TheInterstitialKeepsClicksFromTheGameUntilItIsClosed) {
   EXPECT_TRUE(pumpUntil([&] { return game().root().currentGlobal() == kLanguageSelect; }));
 }
 
+TEST_F(WindowInputTest, TheInterstitialTakesEveryKeyAndTheBackKeyClosesIt) {
+  ASSERT_TRUE(pumpUntil(
+      [&] { return game().root()._interstitial && game().root()._interstitial->isLoaded(); }));
+  // Without the game's own handler a Back key that reached the game would close it.
+  game().rt().application().off(runtime::EventType::KeyDown, {"onKeyDown1"});
+  int keys = 0;
+  game().rt().application().on(runtime::EventType::KeyDown, {"test"},
+                               [&](runtime::Event&) { ++keys; });
+  game().root().AdMob_showPending();
+  ASSERT_TRUE(game().adverts().interstitialVisible());
+
+  key(SDLK_F1);
+  key(SDLK_x);
+  EXPECT_TRUE(pumpFor(50));
+  EXPECT_TRUE(game().adverts().interstitialVisible());
+  key(SDLK_ESCAPE);
+  EXPECT_TRUE(pumpFor(50)) << "the Back key closed the game behind the advert";
+  EXPECT_FALSE(game().adverts().interstitialVisible());
+  EXPECT_EQ(keys, 0) << "a key reached the game through the advert";
+}
+
 TEST_F(WindowInputTest, ATimerStartedByAHandlerCountsFromItsEvent) {
   // The loop sleeps while nothing is due; a key then starts a timer.
   auto timer = game().rt().createTimer(120, 1);

@@ -102,6 +102,24 @@ TEST_F(AdvertTest, ALoadedInterstitialShowsAfterAllSoundsStopAndReloadsWhenDismi
   EXPECT_EQ(adOps(), (std::vector<std::string>{"interstitial.dismissed", "interstitial.load"}));
 }
 
+TEST_F(AdvertTest, TheInterstitialTakesEveryPressUntilItsCloseButtonIsTapped) {
+  startGame();
+  game().wait(300);
+  root().AdMob_showPending();
+  ASSERT_TRUE(game().platform().adverts().interstitialShown());
+  ASSERT_TRUE(game().tapName("Search_for_words"));
+  EXPECT_EQ(where(), "Start/1") << "the tap went through the advert";
+  simulated::Box close = simulated::Adverts::closeButtonBox();
+  game().press({close.x + 5, close.y + 5});
+  game().release({240, 400});
+  EXPECT_TRUE(game().platform().adverts().interstitialShown())
+      << "a press released away from the close button closes nothing";
+  game().tap({close.x + close.w / 2, close.y + close.h / 2});
+  EXPECT_FALSE(game().platform().adverts().interstitialShown());
+  ASSERT_TRUE(game().tapName("Search_for_words"));
+  EXPECT_EQ(where(), "Scene A/1");
+}
+
 TEST_F(AdvertTest, ThreeStarsAskForTheInterstitialThreeTimesInOneFrame73FramesOn) {
   startGame();
   game().wait(300);

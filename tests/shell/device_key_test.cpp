@@ -131,6 +131,35 @@ TEST_F(DeviceKeyTest, OtherKeysReachThePlatformUntouched) {
   EXPECT_EQ(count("stop_all_sounds"), 0);
 }
 
+// The full-screen advert lies above the game as the phone's does: while it is shown no key
+// reaches the game, and Back closes it as its close button would.
+TEST_F(DeviceKeyTest, TheInterstitialTakesEveryKeyAndBackClosesIt) {
+  struct Case {
+    DeviceKey key;
+    bool closes;
+  };
+  for (Case c :
+       {Case{DeviceKey::Back, true}, Case{DeviceKey::Menu, false}, Case{DeviceKey::Other, false}}) {
+    startGame();
+    game().wait(1000);
+    toArabicList();
+    listenAfterTheGame();
+    root().AdMob_showPending();
+    ASSERT_TRUE(game().platform().adverts().interstitialShown());
+    log().clear();
+    EXPECT_TRUE(game().key(c.key)) << "the key goes no further than the advert";
+    EXPECT_EQ(where(), "Scene A/4") << "the list behind the advert stays";
+    EXPECT_TRUE(listListening());
+    EXPECT_EQ(laterListenerRuns_, 0);
+    EXPECT_EQ(game().platform().adverts().interstitialShown(), !c.closes);
+    game().wait(1);
+    std::vector<std::string> closing = {"interstitial.dismissed", "interstitial.load"};
+    EXPECT_EQ(adOps(), c.closes ? closing : std::vector<std::string>{})
+        << "closed by Back, it asks for the next advert as its close button does";
+    laterListenerRuns_ = 0;
+  }
+}
+
 TEST_F(DeviceKeyTest, OnTheArabicListTheKeysReturnToLanguageSelectAndStopTheList) {
   for (DeviceKey key : {DeviceKey::Back, DeviceKey::Menu}) {
     startGame();

@@ -51,6 +51,7 @@ TEST_F(ScreenSwitchTest, TheListsBackButtonAndTheDeviceKeyReachTheSameLanguageSe
   EXPECT_EQ(root().currentGlobal(), 3);
   EXPECT_EQ(root().currentLabel(), "Start Search");
   tapName("BU_a");
+  closeAdvert();
   game().key(runtime::DeviceKey::Back);
   EXPECT_EQ(root().currentGlobal(), 3);
 }

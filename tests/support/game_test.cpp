@@ -15,6 +15,10 @@ void GameTest::tapName(const std::string& name) {
   ASSERT_TRUE(game_->tapName(name)) << "no control " << name << " is shown";
 }
 
+void GameTest::closeAdvert() {
+  if (game_->platform().adverts().interstitialShown()) game_->platform().dismissInterstitial();
+}
+
 std::vector<std::string> GameTest::soundsStarted() const {
   return recorded::soundEvents(log_());
 }

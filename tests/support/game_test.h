@@ -24,6 +24,9 @@ class GameTest : public ::testing::Test {
 
   // Taps the named control; the test fails when no such control is shown.
   void tapName(const std::string& name);
+  // The player closes the full-screen advert if one is shown (the level lists' wait panel and
+  // the result screen's stars show it by chance): while it is up, nothing reaches the game.
+  void closeAdvert();
   // The events of one kind since the last clear, and the names of the sounds started.
   std::vector<nlohmann::json> events(const std::string& ev) const { return log_().of(ev); }
   std::vector<std::string> soundsStarted() const;

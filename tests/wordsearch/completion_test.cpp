@@ -146,7 +146,9 @@ TEST_F(CompletionTest, TheBackButtonAbandonsTheLevelStoringNothing) {
     findWord(1);
     findWord(2);
     game().wait(3000);
-    game().press(game().tileCentre(6, 9));  // a drag under way
+    // A drag under way, by a finger of its own: the tap below is the player's one finger.
+    app::Point drag = game().tileCentre(6, 9);
+    rt().press(drag.x, drag.y);
     log().clear();
     ASSERT_TRUE(game().tapName("Back_button"));
     EXPECT_EQ(where(), list);
@@ -161,6 +163,7 @@ TEST_F(CompletionTest, TheBackButtonAbandonsTheLevelStoringNothing) {
     EXPECT_FALSE(root().MY_CLOCK->running());
     EXPECT_EQ(root().theFramAndScence, 2);
     EXPECT_EQ(root().correct, 2) << "kept until the next level's set-up";
+    closeAdvert();
   }
 }
 
@@ -181,6 +184,7 @@ TEST_F(CompletionTest, EveryLanguageEndsOnTheOneResultScreenWhoseButtonFollowsTh
     EXPECT_EQ(where(), "Scene A/361");
     ASSERT_TRUE(game().tapName("B_2"));
     EXPECT_EQ(where(), c.back) << "language \"" << c.chosen << "\"";
+    closeAdvert();
     if (root().placed("B_2")) root().switchTo(1, std::string("Scene A"));
   }
 }

@@ -143,6 +143,7 @@ TEST_F(HintsTest, AcceptingShowsALoadedAdvertAndGrantsFiveHintsForThisLevelOnly)
   EXPECT_EQ(root().outPro, 1) << "no choice opens the key gate again";
   EXPECT_EQ(flushesOf("repeHelpCrossword"), 0);
 
+  ASSERT_TRUE(game().platform().dismissInterstitial()) << "the player closes the advert";
   for (int k = 1; k <= 5; ++k) {
     pressClue(k + 2);
     EXPECT_EQ(counter(), std::to_string(5 - k));

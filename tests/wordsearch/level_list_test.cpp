@@ -274,6 +274,7 @@ TEST_F(LevelListTest, WinningALevelAgainShowsTheLastTimeEvenWhenSlower) {
     ASSERT_EQ(where(), "Scene A/361");
     ASSERT_TRUE(game().tapName("B_2"));
     ASSERT_EQ(where(), "Scene A/4");
+    closeAdvert();
   };
   win(3000);
   std::string first = timeText(1).text();

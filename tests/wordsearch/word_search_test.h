@@ -59,6 +59,7 @@ inline void WordSearchTest::openLanguageSelect() {
 inline void WordSearchTest::openLevel(Language lang, int n) {
   if (root().placed("Back_button")) {
     ASSERT_TRUE(game().tapName("Back_button"));
+    closeAdvert();
   }
   lang_ = lang;
   level_ = n;

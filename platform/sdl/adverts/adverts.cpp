@@ -34,18 +34,8 @@ const runtime::SymbolDef& SimulatedAdverts::bannerLook() const {
   return bannerAdaptive() ? adaptiveBannerLook_ : standardBannerLook_;
 }
 
-Box SimulatedAdverts::closeButtonBox() {
-  return {404, 20, 56, 56};
-}
-
 bool SimulatedAdverts::takesPress(double x, double y) const {
-  if (interstitialVisible()) return true;
-  return bannerVisible() && bannerBox().contains(x, y);
-}
-
-void SimulatedAdverts::releaseTaken(double pressX, double pressY, double x, double y) {
-  Box close = closeButtonBox();
-  if (interstitialVisible() && close.contains(pressX, pressY) && close.contains(x, y)) dismiss();
+  return simulated::Adverts::takesPress(x, y) || (bannerVisible() && bannerBox().contains(x, y));
 }
 
 }  // namespace sdl

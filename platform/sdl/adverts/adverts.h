@@ -17,12 +17,7 @@ class Runtime;
 
 namespace sdl {
 
-struct Box {
-  double x = 0, y = 0, w = 0, h = 0;
-  bool contains(double px, double py) const {
-    return px >= x && py >= y && px < x + w && py < y + h;
-  }
-};
+using Box = simulated::Box;
 
 // The simulated advertising service as the window shows it: a banner strip at the bottom centre
 // and a full-screen interstitial with a close button, both plainly marked as test adverts.
@@ -37,14 +32,11 @@ class SimulatedAdverts : public simulated::Adverts {
   // Where the banner stands: a standard 320 by 50 strip, or the full width once it is set to the
   // adaptive size, placed by its alignment.
   Box bannerBox() const;
-  static Box closeButtonBox();
   const runtime::SymbolDef& bannerLook() const;
   const runtime::SymbolDef& interstitialLook() const { return interstitialLook_; }
 
-  // Touches: whether a press at this point lands on an advert rather than on the game, and the
-  // release of such a press (on the close button it dismisses the interstitial).
-  bool takesPress(double x, double y) const;
-  void releaseTaken(double pressX, double pressY, double x, double y);
+  // The banner, too, takes the presses that land on it.
+  bool takesPress(double x, double y) const override;
 
   static constexpr double kStandardWidth = 320, kStandardHeight = 50, kAdaptiveHeight = 60;
 

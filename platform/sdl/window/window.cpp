@@ -38,7 +38,8 @@ void wakeLoop() {
 Window::Window(runtime::Runtime& runtime, SimulatedAdverts* adverts, WindowOptions options)
     : runtime_(&runtime),
       adverts_(adverts),
-      frameInterval_(1000.0 / runtime.assets().framesPerSecond()) {
+      frameInterval_(1000.0 / runtime.assets().framesPerSecond()),
+      input_(runtime, adverts) {
   WindowAndRenderer made =
       makeWindowAndRenderer(options.title, options.width, options.height, options.renderer);
   window_ = made.window;
@@ -195,7 +196,7 @@ void Window::handle(const SDL_Event& e) {
         mouse(e.button.x, e.button.y, &Window::release);
       return;
     case SDL_FINGERDOWN:
-      if (finger_ != Finger::Up) return;
+      if (input_.fingerDown()) return;
       touching_ = true;
       touch_ = e.tfinger.fingerId;
       finger(&Window::press);
@@ -222,40 +223,23 @@ void Window::handle(const SDL_Event& e) {
 }
 
 void Window::press(double x, double y) {
-  if (finger_ != Finger::Up) return;
-  dirty_ = true;
-  pressX_ = x;
-  pressY_ = y;
-  // A touch on an advert stays with the advert, as the phone's advert view sits above the game.
-  if (adverts_ && adverts_->takesPress(x, y)) {
-    finger_ = Finger::Advert;
-    return;
-  }
-  finger_ = Finger::Game;
-  runtime_->press(x, y);
+  if (input_.press(x, y)) dirty_ = true;
 }
 
 void Window::move(double x, double y) {
-  // As on a phone, the pointer moves only while the finger is down.
-  if (finger_ != Finger::Game) return;
-  dirty_ = true;
-  runtime_->move(x, y);
+  if (input_.move(x, y)) dirty_ = true;
 }
 
 void Window::release(double x, double y) {
-  Finger finger = finger_;
-  finger_ = Finger::Up;
-  dirty_ = true;
-  if (finger == Finger::Game) runtime_->release(x, y);
-  if (finger == Finger::Advert) adverts_->releaseTaken(pressX_, pressY_, x, y);
+  if (input_.release(x, y)) dirty_ = true;
 }
 
 void Window::key(SDL_Keycode sym) {
   dirty_ = true;
   runtime::DeviceKey k = deviceKeyOf(sym);
-  bool cancelled = runtime_->keyDown(k);
-  // The phone's Back key closes the application unless the game cancels that.
-  if (k == runtime::DeviceKey::Back && !cancelled) {
+  bool prevented = input_.key(k);
+  // The phone's Back key closes the application unless the game or an advert takes it.
+  if (k == runtime::DeviceKey::Back && !prevented) {
     runtime_->journal().note("window", {{"text", "the Back key closes the game"}});
     runtime_->quit();
   }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/player_input.h"
 #include "platform/sdl/draw/renderer.h"
 #include "platform/sdl/window/renderer_choice.h"
 #include "runtime/events.h"
@@ -99,12 +100,10 @@ class Window {
   bool done_ = false;
   std::uint64_t presented_ = 0;
 
-  // The one finger: who took the press, so that its moves and release go to the same place.
-  enum class Finger { Up, Game, Advert };
-  Finger finger_ = Finger::Up;
+  // The one finger, and which touch is it while a touch screen holds it.
+  simulated::PlayerInput input_;
   SDL_FingerID touch_ = 0;
   bool touching_ = false;
-  double pressX_ = 0, pressY_ = 0;
 };
 
 }  // namespace sdl
