@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -62,10 +63,23 @@ bool GameLaunch::click(double x, double y) {
     std::istringstream ids(search.output());
     ids >> window_;
     if (window_.empty()) return false;
+    Child geometry({"xdotool", "getwindowgeometry", "--shell", window_}, env, 1,
+                   Child::Environment::Only);
+    geometry.waitExit(10);
+    double w = 480, h = 800;
+    std::istringstream lines(geometry.output());
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("WIDTH=", 0) == 0) w = std::stod(line.substr(6));
+      if (line.rfind("HEIGHT=", 0) == 0) h = std::stod(line.substr(7));
+    }
+    scale_ = std::min(w / 480, h / 800);
+    left_ = (w - 480 * scale_) / 2;
+    top_ = (h - 800 * scale_) / 2;
   }
-  Child xdotool({"xdotool", "mousemove", "--window", window_, std::to_string(std::lround(x)),
-                 std::to_string(std::lround(y)), "click", "1"},
-                env, 1, Child::Environment::Only);
+  Child xdotool(
+      {"xdotool", "mousemove", "--window", window_, std::to_string(std::lround(left_ + x * scale_)),
+       std::to_string(std::lround(top_ + y * scale_)), "click", "1"},
+      env, 1, Child::Environment::Only);
   return xdotool.waitExit(10) == 0;
 }
 

@@ -31,7 +31,8 @@ class GameLaunch {
   double firstPresent();
   // Waits for a line of the game's log.
   bool waitFor(const std::string& text, double seconds) { return game_->waitFor(text, seconds); }
-  // A left click at a point of the 480x800 window, through the X server as a mouse makes it.
+  // A left click at a point of the 480x800 stage, through the X server as a mouse makes it, where
+  // the window shows that point at the size it opened at.
   bool click(double x, double y);
   // CPU time used so far, in milliseconds, and the peak resident memory, in MiB.
   double cpuMs() const;
@@ -47,4 +48,5 @@ class GameLaunch {
   std::unique_ptr<Child> game_;
   std::chrono::steady_clock::time_point started_;
   std::string window_;
+  double scale_ = 1, left_ = 0, top_ = 0;  // the stage in the window
 };

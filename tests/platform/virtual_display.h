@@ -9,7 +9,7 @@
 // as long as this lives.
 class VirtualDisplay {
  public:
-  explicit VirtualDisplay(const std::string& size = "540x960");
+  explicit VirtualDisplay(const std::string& size);
   ~VirtualDisplay();
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;

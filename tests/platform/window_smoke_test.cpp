@@ -136,7 +136,9 @@ class WindowSmokeTest : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(work_);
     std::filesystem::create_directories(work_ / "home");
-    screen_ = std::make_unique<VirtualDisplay>();
+    // A screen of the stage's size: the game's first window fills it, and the points below are
+    // the stage's own.
+    screen_ = std::make_unique<VirtualDisplay>("480x800");
     ASSERT_TRUE(screen_->started()) << "Xvfb did not start";
     display_ = screen_->name();
   }

@@ -23,7 +23,7 @@ class XErrorsTest : public ::testing::TestWithParam<Request> {};
 
 TEST_P(XErrorsTest, OnlyAnEventForAWindowThatIsGoneIsLeftAlone) {
   if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-  VirtualDisplay screen;
+  VirtualDisplay screen("540x960");
   ASSERT_TRUE(screen.started()) << "Xvfb did not start";
   Child probe({KALIMA_X_ERROR_PROBE, GetParam().what},
               {{"DISPLAY", screen.name()}, {"SDL_VIDEODRIVER", "x11"}});

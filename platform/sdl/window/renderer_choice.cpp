@@ -54,14 +54,14 @@ std::optional<RendererChoice> rendererChoiceNamed(std::string_view word) {
   return std::nullopt;
 }
 
-WindowAndRenderer makeWindowAndRenderer(const std::string& title, int width, int height,
+WindowAndRenderer makeWindowAndRenderer(const std::string& title, const SDL_Rect& place,
                                         RendererChoice choice) {
   WindowAndRenderer made;
   bool software = choice == RendererChoice::Software ||
                   (choice == RendererChoice::Detected && !graphicsCardPresent());
   auto window = [&](Uint32 extra) {
-    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                            height, kWindowFlags | extra);
+    return SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
+                            kWindowFlags | extra);
   };
   // A GL renderer on a window made without GL makes SDL make the window a second time.
   if (!software) made.window = window(SDL_WINDOW_OPENGL);

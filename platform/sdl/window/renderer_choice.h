@@ -17,14 +17,15 @@ enum class RendererChoice { Detected, Software, Auto };
 // The choice a word of the command line or of KALIMA_RENDERER names: "software" or "auto".
 std::optional<RendererChoice> rendererChoiceNamed(std::string_view word);
 
-// A window with its renderer, the window made once with the flags its renderer needs.
+// A window with its renderer, the window made once, in this place (SDL's window position and
+// size), with the flags its renderer needs.
 struct WindowAndRenderer {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::string why;  // why this renderer, for the log
 };
 // Throws std::runtime_error when no window or no renderer can be made.
-WindowAndRenderer makeWindowAndRenderer(const std::string& title, int width, int height,
+WindowAndRenderer makeWindowAndRenderer(const std::string& title, const SDL_Rect& place,
                                         RendererChoice choice);
 
 }  // namespace sdl

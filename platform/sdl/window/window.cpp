@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/sdl/adverts/adverts.h"
+#include "platform/sdl/window/window_place.h"
 #include "runtime/root.h"
 
 namespace sdl {
@@ -40,9 +41,14 @@ Window::Window(runtime::Runtime& runtime, SimulatedAdverts* adverts, WindowOptio
       adverts_(adverts),
       frameInterval_(1000.0 / runtime.assets().framesPerSecond()),
       input_(runtime, adverts) {
-  WindowAndRenderer made =
-      makeWindowAndRenderer(options.title, options.width, options.height, options.renderer);
+  const double stageW = runtime.assets().stageWidth(), stageH = runtime.assets().stageHeight();
+  bool fitted = options.width <= 0 || options.height <= 0;
+  SDL_Rect place = fitted ? fittedPlace(usableArea(), stageW, stageH, {})
+                          : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                     options.height};
+  WindowAndRenderer made = makeWindowAndRenderer(options.title, place, options.renderer);
   window_ = made.window;
+  if (fitted) fitWithBorders(window_, stageW, stageH);
   sdlRenderer_ = made.renderer;
   SDL_SetWindowMinimumSize(window_, 240, 400);
   runtime.journal().note("window",

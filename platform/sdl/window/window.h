@@ -34,8 +34,9 @@ void wakeLoop();
 
 struct WindowOptions {
   std::string title = "kalima";
-  int width = 480;
-  int height = 800;
+  // Without a size, the largest of the stage's proportions that fits the screen, centred on it.
+  int width = 0;
+  int height = 0;
   RendererChoice renderer = RendererChoice::Detected;
 };
 
