@@ -1,27 +1,16 @@
 #include "app/content.h"
 
-#include <unistd.h>
-
-#include <array>
 #include <exception>
+
+#include "platform/common/program_files.h"
 
 namespace app {
 
 namespace {
 
-std::filesystem::path besideProgram(const char* name) {
-  std::array<char, 4096> buf{};
-  ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-  if (n <= 0) return {};
-  std::filesystem::path exe(std::string(buf.data(), static_cast<std::size_t>(n)));
-  return exe.parent_path() / name;
-}
-
-std::filesystem::path pick(const char* name, const char* source) {
-  auto beside = besideProgram(name);
-  std::error_code ec;
-  if (!beside.empty() && std::filesystem::is_directory(beside, ec)) return beside;
-  return source;
+std::filesystem::path pick(const char* installed, const char* source) {
+  std::filesystem::path data = program::installedData();
+  return data.empty() ? std::filesystem::path(source) : data / installed;
 }
 
 }  // namespace

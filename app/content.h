@@ -9,8 +9,8 @@
 
 namespace app {
 
-// Where the game finds its editor content and level records: beside the program if it was
-// installed with them, else in the source tree it was built from.
+// Where the game finds its editor content and level and stage records: in the installed game's
+// data folder, or in the source tree it was built from.
 std::filesystem::path assetsFolder();
 std::filesystem::path levelsFolder();
 std::filesystem::path stagesFolder();

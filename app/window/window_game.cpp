@@ -29,6 +29,7 @@ WindowGame::WindowGame(sdl::WindowOptions options)
       root_(std::make_shared<GameRoot>(runtime_, levelBook(), stageBook())),
       window_(std::make_unique<sdl::Window>(runtime_, &adverts_, std::move(options))) {
   runtime_.setRoot(root_);
+  log_.note("platform", {{"text", "assets are read from " + assetsFolder().string()}});
   // Finished web requests reach the game through the loop, on the event thread.
   window_->onWake([this] { web_.deliver(runtime_); });
 }

@@ -16,6 +16,7 @@
 #include "shell/game_root.h"
 #include "tests/platform/child_process.h"
 #include "tests/platform/offscreen_stage.h"
+#include "tests/platform/picture_difference.h"
 #include "tests/platform/virtual_display.h"
 #include "tests/support/stage_runs.h"
 
@@ -39,31 +40,6 @@ bool closeWindow(const std::string& display, unsigned long window) {
   XFlush(d);
   XCloseDisplay(d);
   return ok != 0;
-}
-
-// The share of pixels that differ between two screenshots.
-double difference(const std::filesystem::path& a, const std::filesystem::path& b) {
-  SDL_Surface* sa = IMG_Load(a.c_str());
-  SDL_Surface* sb = IMG_Load(b.c_str());
-  double share = -1;
-  if (sa && sb) {
-    SDL_Surface* ca = SDL_ConvertSurfaceFormat(sa, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_Surface* cb = SDL_ConvertSurfaceFormat(sb, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (ca && cb && ca->w == cb->w && ca->h == cb->h) {
-      long differ = 0;
-      for (int y = 0; y < ca->h; ++y) {
-        auto* ra = reinterpret_cast<Uint32*>(static_cast<Uint8*>(ca->pixels) + y * ca->pitch);
-        auto* rb = reinterpret_cast<Uint32*>(static_cast<Uint8*>(cb->pixels) + y * cb->pitch);
-        for (int x = 0; x < ca->w; ++x) differ += ra[x] != rb[x];
-      }
-      share = static_cast<double>(differ) / (ca->w * ca->h);
-    }
-    SDL_FreeSurface(ca);
-    SDL_FreeSurface(cb);
-  }
-  SDL_FreeSurface(sa);
-  SDL_FreeSurface(sb);
-  return share;
 }
 
 // The bank tiles of the answer screen: where each of the 14 stands in a window of the stage's size.
@@ -193,7 +169,7 @@ TEST_F(WindowSmokeTest, TheGameOpensOnTheMainMenuTakesAClickAndQuitsWhenClosed) 
   ASSERT_TRUE(game.waitFor("screen Scene A/1 (global 3)", 10)) << game.output();
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   auto language = shot("language_select");
-  EXPECT_GT(difference(menu, language), 0.05) << "the screen did not change";
+  EXPECT_GT(pictureDifference(menu, language), 0.05) << "the screen did not change";
 
   ASSERT_TRUE(closeWindow(display_, window));
   EXPECT_EQ(game.waitExit(10), 0) << game.output();

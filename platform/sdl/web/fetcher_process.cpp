@@ -7,10 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <system_error>
 
 extern char** environ;
@@ -29,14 +27,6 @@ void closeFd(int& fd) {
 }
 
 }  // namespace
-
-std::string fetcherBesideGame() {
-  std::array<char, 4096> buf{};
-  ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-  if (n <= 0) return "kalima-fetch";
-  std::filesystem::path game(std::string(buf.data(), static_cast<std::size_t>(n)));
-  return (game.parent_path() / "kalima-fetch").string();
-}
 
 FetcherProcess::~FetcherProcess() {
   if (pid_ > 0) {

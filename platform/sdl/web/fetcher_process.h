@@ -6,9 +6,6 @@
 
 namespace sdl {
 
-// The web fetcher kalima-fetch, beside the game's own binary.
-std::string fetcherBesideGame();
-
 // A run of the web fetcher: its standard input and output are one socket of ours, its other
 // descriptors are closed, the rest of its environment is the game's. No shell and no arguments:
 // what it is to fetch goes only over the socket.

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/common/program_files.h"
 #include "platform/sdl/draw/picture.h"
 #include "platform/sdl/web/fetch/frames.h"
 #include "platform/sdl/web/fetcher_process.h"
@@ -196,7 +197,8 @@ bool FetcherWebClient::Core::takeRequests() {
 void FetcherWebClient::Core::startFetcher() {
   run = std::make_unique<Run>(std::max(limits.textBytes, limits.imageBytes));
   std::string why;
-  if (run->process.start(fetcher.path.empty() ? fetcherBesideGame() : fetcher.path, why)) return;
+  if (run->process.start(fetcher.path.empty() ? program::webFetcher().string() : fetcher.path, why))
+    return;
   run.reset();
   note(why);
   for (const auto& t : waiting) post({Finished::What::Error, t, {}, why});

@@ -21,7 +21,7 @@ struct WebLimits {
 
 // Where the web fetcher is, and how long it stays once nothing is under way.
 struct WebFetcher {
-  std::string path;  // empty: kalima-fetch beside the game's own binary
+  std::string path;  // empty: the game's own (program::webFetcher)
   int idleMs = 5000;
 };
 
