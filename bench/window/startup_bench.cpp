@@ -32,7 +32,7 @@ struct WayToLevelOne {
 constexpr double kIdleSeconds = 10;
 
 void describe(benchmark::State& state, const BenchDisplay& where) {
-  state.SetLabel(where.driver() + ", the window the screen fits, fresh HOME");
+  state.SetLabel(where.driver() + ", the first window the screen fits, fresh HOME");
 }
 
 void FirstPresent(benchmark::State& state) {
