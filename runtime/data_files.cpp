@@ -65,6 +65,17 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& file) {
   }
 }
 
+std::optional<std::string> tryReadRegularFile(const std::filesystem::path& file, std::string& why) {
+  try {
+    std::optional<std::string> bytes = readRegularFile(file);
+    if (!bytes) why = file.string() + ": cannot be read: there is no such file";
+    return bytes;
+  } catch (const std::runtime_error& e) {
+    why = e.what();
+    return std::nullopt;
+  }
+}
+
 nlohmann::json readJsonFile(const std::filesystem::path& file) {
   std::optional<std::string> bytes = readRegularFile(file);
   if (!bytes) refuse(file, "there is no such file");

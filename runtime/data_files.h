@@ -13,6 +13,10 @@ namespace runtime {
 // the game until something wrote to it; throws std::runtime_error naming the file.
 std::optional<std::string> readRegularFile(const std::filesystem::path& file);
 
+// The same for a file the game goes on without: nothing where there are no bytes to be had, with
+// why not in `why`, naming the file.
+std::optional<std::string> tryReadRegularFile(const std::filesystem::path& file, std::string& why);
+
 // The content of a JSON file; throws std::runtime_error naming the file when it is missing, is
 // not a regular file, cannot be read or is not valid JSON.
 nlohmann::json readJsonFile(const std::filesystem::path& file);

@@ -3,10 +3,11 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#include <fstream>
+#include <optional>
 
 #include "platform/sdl/draw/glow.h"
 #include "platform/sdl/draw/picture.h"
+#include "runtime/data_files.h"
 
 namespace sdl {
 
@@ -14,15 +15,6 @@ namespace {
 
 bool isSvg(const std::string& path) {
   return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
-}
-
-std::string readBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return {};
-  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
 }
 
 }  // namespace
@@ -54,10 +46,18 @@ TexturePtr Rasters::picture(const std::string& file, int w, int h) {
   auto it = pictures_.find(key);
   if (it == pictures_.end()) {
     auto path = assets_->folder() / file;
-    SDL_Surface* surface = svg ? rasterise(readBytes(path), w, h) : IMG_Load(path.c_str());
-    if (!surface && missingPictures_.insert(file).second)
-      SDL_Log("the picture %s cannot be drawn: %s", file.c_str(), IMG_GetError());
-    it = pictures_.emplace(key, toTexture(surface)).first;
+    std::string why;
+    TexturePtr texture;
+    if (std::optional<std::string> bytes = runtime::tryReadRegularFile(path, why)) {
+      if (svg)
+        texture = toTexture(rasterise(*bytes, w, h));
+      else if (auto decoded = decodePicture(*bytes))
+        texture = textureOf(renderer_, decoded->surface());
+      if (!texture) why = path.string() + ": " + IMG_GetError();
+    }
+    if (!texture && missingPictures_.insert(file).second)
+      SDL_Log("the picture %s cannot be drawn: %s", file.c_str(), why.c_str());
+    it = pictures_.emplace(key, texture).first;
   }
   return it->second;
 }

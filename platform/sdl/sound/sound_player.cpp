@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "runtime/data_files.h"
 
 namespace sdl {
 
@@ -12,20 +16,30 @@ bool anyBusy(const Voices& voices) {
   return std::any_of(voices.begin(), voices.end(), [](const Voice& v) { return v.busy(); });
 }
 
-// The file's samples in the device's format, or why they cannot be had.
-bool loadSamples(const std::string& file, Samples& into, std::string& why) {
+// Why SDL could not make the file's samples, naming the file.
+std::string sdlFailure(const std::filesystem::path& file) {
+  return file.string() + ": " + SDL_GetError();
+}
+
+// The file's samples in the device's format, or why they cannot be had, naming the file.
+bool loadSamples(const std::filesystem::path& file, Samples& into, std::string& why) {
+  std::optional<std::string> wav = runtime::tryReadRegularFile(file, why);
+  if (!wav) return false;
   SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.c_str(), &format, &data, &length)) {
-    why = SDL_GetError();
+  SDL_RWops* rw = wav->size() <= static_cast<std::size_t>(SDL_MAX_SINT32)
+                      ? SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size()))
+                      : nullptr;
+  if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &data, &length)) {
+    why = sdlFailure(file);
     return false;
   }
   SDL_AudioCVT cvt;
   int built = SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, 1,
                                 SoundPlayer::kRate);
   if (built < 0) {
-    why = SDL_GetError();
+    why = sdlFailure(file);
     SDL_FreeWAV(data);
     return false;
   }
@@ -37,7 +51,7 @@ bool loadSamples(const std::string& file, Samples& into, std::string& why) {
     cvt.buf = bytes.data();
     cvt.len = static_cast<int>(length);
     if (SDL_ConvertAudio(&cvt) != 0) {
-      why = SDL_GetError();
+      why = sdlFailure(file);
       return false;
     }
     converted = static_cast<std::size_t>(cvt.len_cvt);
@@ -60,10 +74,9 @@ SoundPlayer::SoundPlayer(const runtime::AssetLibrary& assets, runtime::Journal& 
   for (const std::string& name : assets.sounds()) {
     auto file = assets.folder() / "sounds" / (name + ".wav");
     std::string why;
-    if (!loadSamples(file.string(), sounds_[name], why)) {
+    if (!loadSamples(file, sounds_[name], why)) {
       sounds_.erase(name);
-      journal_->note("platform", {{"text", "the sound " + name + " cannot be loaded from " +
-                                               file.string() + ": " + why}});
+      journal_->note("platform", {{"text", "the sound " + name + " cannot be loaded: " + why}});
     }
   }
 }
