@@ -16,20 +16,20 @@ constexpr std::size_t kRowLength = 101;  // cells 0..99 and one index that nothi
 constexpr std::int32_t kFirstHintCount = 3;
 
 // What the game writes under each key, entry by entry.
-constexpr stored::Shape kMark{"a mark, a whole number from 0 to 100", [](const runtime::Value& v) {
-                                return stored::wholeNumberIn(v, 0, crossword::kFullMark);
-                              }};
-constexpr stored::Shape kRow{"a row of 101 cells", [](const runtime::Value& v) {
-                               return v.isArray() && v.asArray().length() == kRowLength;
-                             }};
-constexpr stored::Shape kCell{"a cell, 0 or true", [](const runtime::Value& v) {
-                                return v.strictEquals(0) || v.strictEquals(true);
-                              }};
-constexpr stored::Shape kStatus{"a status, 2 or 3", [](const runtime::Value& v) {
-                                  return v.strictEquals(crossword::kPassed) ||
-                                         v.strictEquals(crossword::kComplete);
-                                }};
-constexpr stored::Shape kHintCount{
+constexpr stored::ValueRule kMark{
+    "a mark, a whole number from 0 to 100",
+    [](const runtime::Value& v) { return stored::wholeNumberIn(v, 0, crossword::kFullMark); }};
+constexpr stored::ValueRule kRow{"a row of 101 cells", [](const runtime::Value& v) {
+                                   return v.isArray() && v.asArray().length() == kRowLength;
+                                 }};
+constexpr stored::ValueRule kCell{"a cell, 0 or true", [](const runtime::Value& v) {
+                                    return v.strictEquals(0) || v.strictEquals(true);
+                                  }};
+constexpr stored::ValueRule kStatus{"a status, 2 or 3", [](const runtime::Value& v) {
+                                      return v.strictEquals(crossword::kPassed) ||
+                                             v.strictEquals(crossword::kComplete);
+                                    }};
+constexpr stored::ValueRule kHintCount{
     "a hint count, a whole number from 1 to 999",
     [](const runtime::Value& v) { return stored::wholeNumberIn(v, 1, kMostHintCount); }};
 
@@ -44,14 +44,6 @@ runtime::LocalStore& opened(const std::shared_ptr<runtime::LocalStore>& field, c
   return *field;
 }
 
-// The key's table, or its first-use table in place of what is no table.
-runtime::Array keepTable(GameRoot& game, runtime::LocalStore& store, const char* key,
-                         const runtime::Value& firstUse) {
-  if (!stored::holds(game.rt(), store, key, store.get(key), stored::kTable))
-    store.set(key, firstUse);
-  return store.get(key).asArray();
-}
-
 runtime::Array table(const std::shared_ptr<runtime::LocalStore>& field, const char* name,
                      const char* key) {
   runtime::Value value = opened(field, name).get(key);
@@ -64,8 +56,8 @@ runtime::Array table(const std::shared_ptr<runtime::LocalStore>& field, const ch
 void openStars(GameRoot& game) {
   game.ArrayStar = runtime::Array();
   runtime::LocalStore& store = open(game, game.MySoArrayStar, "Rapor1");
-  runtime::Array marks = keepTable(game, store, "ArrayStar", game.ArrayStar);
-  stored::keepEntries(game.rt(), store, "ArrayStar", marks, 1, kStages, kMark);
+  runtime::Array marks = stored::storedTable(game.rt(), store, "ArrayStar", game.ArrayStar);
+  stored::dropForeignEntries(game.rt(), store, "ArrayStar", marks, 1, kStages, kMark);
 }
 
 void buildSolvedRows(GameRoot& game) {
@@ -81,18 +73,17 @@ void buildSolvedRows(GameRoot& game) {
 
 void openSolvedCells(GameRoot& game) {
   runtime::LocalStore& store = open(game, game.MySoArrayChOpen, "Rapor2");
-  runtime::Array rows = keepTable(game, store, "ArrayChOpen", game.ArraychOpen);
+  runtime::Array rows = stored::storedTable(game.rt(), store, "ArrayChOpen", game.ArraychOpen);
   // A stage whose row is lost or damaged starts again unsolved; the other stages keep their cells.
-  stored::keepEntries(game.rt(), store, "ArrayChOpen", rows, 1, kStages, kRow,
-                      [&game](std::size_t s) { return game.LeveL[s]; });
   for (std::size_t s = 1; s <= kStages; ++s) {
+    const std::string place = "ArrayChOpen[" + std::to_string(s) + "]";
     runtime::Value row = rows.get(s);
-    if (!row.isArray()) {
+    if (!stored::checkStored(game.rt(), store, place, row, kRow)) {
       rows.set(s, game.LeveL[s]);
       continue;
     }
-    stored::keepEntries(game.rt(), store, "ArrayChOpen[" + std::to_string(s) + "]", row.asArray(),
-                        0, kRowLength - 1, kCell, [](std::size_t) { return runtime::Value(0); });
+    stored::dropForeignEntries(game.rt(), store, place, row.asArray(), 0, kRowLength - 1, kCell,
+                               [](std::size_t) { return runtime::Value(0); });
   }
 }
 
@@ -100,8 +91,8 @@ void openStatuses(GameRoot& game) {
   runtime::Array loaded = runtime::Array::of({0});
   game.CHEK_Cross = loaded;
   runtime::LocalStore& store = open(game, game.MySoCHEK_Cross, "repeCrossword");
-  runtime::Array statuses = keepTable(game, store, "CHEK_Cross", loaded);
-  stored::keepEntries(game.rt(), store, "CHEK_Cross", statuses, 1, kStages, kStatus);
+  runtime::Array statuses = stored::storedTable(game.rt(), store, "CHEK_Cross", loaded);
+  stored::dropForeignEntries(game.rt(), store, "CHEK_Cross", statuses, 1, kStages, kStatus);
   for (std::size_t s = 1; s <= kStages; ++s)
     if (runtime::Value entry = statuses.get(s); entry.truthy()) loaded.set(s, entry);
 }
@@ -109,7 +100,8 @@ void openStatuses(GameRoot& game) {
 void openHintCount(GameRoot& game) {
   game.Help_Cross = kFirstHintCount;
   runtime::LocalStore& store = open(game, game.MySoHelp_Cross, "repeHelpCrossword");
-  if (!stored::holds(game.rt(), store, "MySoHelp_Cross", store.get("MySoHelp_Cross"), kHintCount))
+  if (!stored::checkStored(game.rt(), store, "MySoHelp_Cross", store.get("MySoHelp_Cross"),
+                           kHintCount))
     store.set("MySoHelp_Cross", runtime::Value(game.Help_Cross));
   game.Help_Cross = runtime::toInt32(store.get("MySoHelp_Cross"));
 }

@@ -15,27 +15,35 @@ std::string described(const runtime::Value& value) {
 
 }  // namespace
 
-bool holds(runtime::Runtime& rt, const runtime::LocalStore& store, const std::string& place,
-           const runtime::Value& value, const Shape& shape) {
+bool checkStored(runtime::Runtime& rt, const runtime::LocalStore& store, const std::string& place,
+                 const runtime::Value& value, const ValueRule& rule) {
   if (value.isUndefined()) return false;
-  if (shape.holds(value)) return true;
+  if (rule.matches(value)) return true;
   rt.trace("store " + store.name() + ": " + place + " holds " + described(value) +
-           ", where the game writes " + shape.name + "; read as absent");
+           ", where the game writes " + rule.name + "; read as absent");
   return false;
 }
 
-void keepEntries(runtime::Runtime& rt, const runtime::LocalStore& store, const std::string& key,
-                 const runtime::Array& table, std::size_t first, std::size_t last,
-                 const Shape& shape, const std::function<runtime::Value(std::size_t)>& absent) {
+void dropForeignEntries(runtime::Runtime& rt, const runtime::LocalStore& store,
+                        const std::string& key, const runtime::Array& table, std::size_t first,
+                        std::size_t last, const ValueRule& rule,
+                        const std::function<runtime::Value(std::size_t)>& absent) {
   for (std::size_t n = first; n <= last; ++n) {
     runtime::Value entry = table.get(n);
-    if (entry.isUndefined() || holds(rt, store, key + "[" + std::to_string(n) + "]", entry, shape))
+    if (entry.isUndefined() ||
+        checkStored(rt, store, key + "[" + std::to_string(n) + "]", entry, rule))
       continue;
     if (absent)
       table.set(n, absent(n));
     else
       table.remove(n);
   }
+}
+
+runtime::Array storedTable(runtime::Runtime& rt, runtime::LocalStore& store, const std::string& key,
+                           const runtime::Value& firstUse) {
+  if (!checkStored(rt, store, key, store.get(key), kTable)) store.set(key, firstUse);
+  return store.get(key).asArray();
 }
 
 bool wholeNumberIn(const runtime::Value& value, double least, double most) {

@@ -7,8 +7,8 @@ namespace {
 constexpr std::size_t kSlots = 120;
 
 // What the game writes in each slot of the two tables.
-constexpr stored::Shape kDone{"2, the mark of a level won",
-                              [](const runtime::Value& v) { return v.strictEquals(2); }};
+constexpr stored::ValueRule kDone{"2, the mark of a level won",
+                                  [](const runtime::Value& v) { return v.strictEquals(2); }};
 
 // The clock's minutes or seconds as a win stores them: "00" to "59".
 bool isClockText(const runtime::Value& v) {
@@ -17,7 +17,7 @@ bool isClockText(const runtime::Value& v) {
   return t[0] >= '0' && t[0] <= '5' && t[1] >= '0' && t[1] <= '9';
 }
 
-constexpr stored::Shape kTimeRow{
+constexpr stored::ValueRule kTimeRow{
     "a time row, [0, 0, 0, 0] or [0, \"mm\", \"ss\", 0]", [](const runtime::Value& v) {
       if (!v.isArray() || v.asArray().length() != 4) return false;
       const runtime::Array& row = v.asArray();
@@ -25,16 +25,6 @@ constexpr stored::Shape kTimeRow{
       bool neverWon = row.get(1).strictEquals(0) && row.get(2).strictEquals(0);
       return neverWon || (isClockText(row.get(1)) && isClockText(row.get(2)));
     }};
-
-// The table a store key holds; where it holds none, the working table takes its place.
-runtime::Array openTable(GameRoot& game, std::shared_ptr<runtime::LocalStore>& field,
-                         const char* storeName, const char* key, const runtime::Array& working) {
-  field = game.rt().stores().open(storeName);
-  if (stored::holds(game.rt(), *field, key, field->get(key), stored::kTable))
-    return field->get(key).asArray();
-  field->set(key, working);
-  return working;
-}
 
 }  // namespace
 
@@ -47,15 +37,17 @@ void loadProgress(GameRoot& game) {
   }
   game.CHEK = runtime::Array::of({0});
 
-  runtime::Array done = openTable(game, game.MySoCHEK, "repe1", "MySoCHEK", game.CHEK);
-  stored::keepEntries(game.rt(), *game.MySoCHEK, "MySoCHEK", done, 1, kSlots, kDone);
+  game.MySoCHEK = game.rt().stores().open("repe1");
+  runtime::Array done = stored::storedTable(game.rt(), *game.MySoCHEK, "MySoCHEK", game.CHEK);
+  stored::dropForeignEntries(game.rt(), *game.MySoCHEK, "MySoCHEK", done, 1, kSlots, kDone);
   for (std::size_t n = 1; n <= kSlots; ++n)
     if (runtime::Value entry = done.get(n); entry.truthy()) game.CHEK.set(n, entry);
 
-  runtime::Array times = openTable(game, game.MySoTime, "repe2", "MySoTime", game.TIMES);
+  game.MySoTime = game.rt().stores().open("repe2");
+  runtime::Array times = stored::storedTable(game.rt(), *game.MySoTime, "MySoTime", game.TIMES);
   // A damaged row takes the fresh zero row, which the store and the table then share.
-  stored::keepEntries(game.rt(), *game.MySoTime, "MySoTime", times, 1, kSlots, kTimeRow,
-                      [&game](std::size_t n) { return game.TIMES.get(n); });
+  stored::dropForeignEntries(game.rt(), *game.MySoTime, "MySoTime", times, 1, kSlots, kTimeRow,
+                             [&game](std::size_t n) { return game.TIMES.get(n); });
   // The very rows of the store, not copies: the two agree on them from now on.
   for (std::size_t n = 1; n <= kSlots; ++n)
     if (runtime::Value row = times.get(n); row.isArray()) game.TIMES.set(n, row);

@@ -76,7 +76,7 @@ bool isPosition(double y) {
 }
 
 // What a release stores: a place in the drag range, or the first use's, before any drag.
-constexpr stored::Shape kPosition{
+constexpr stored::ValueRule kPosition{
     "a list position, a number from -4900 to 100 or 120", [](const runtime::Value& v) {
       if (!v.isNumber()) return false;
       double y = v.asNumber();
@@ -102,7 +102,7 @@ void GameRoot::armScrollList(ScrollListId list) {
   runtime::LocalStore& store = *m.store;
   runtime::Value position = store.get(m.key);
   // A position outside the drag range could leave the strip where no finger reaches it.
-  if (!stored::holds(rt(), store, m.key, position, kPosition) || !position.truthy())
+  if (!stored::checkStored(rt(), store, m.key, position, kPosition) || !position.truthy())
     store.set(m.key, kDefaultPosition);
   runtime::DisplayObject& strip = control(m.strip);
   strip.setY(store.get(m.key).toNumber());
