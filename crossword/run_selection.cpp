@@ -114,13 +114,6 @@ void GameRoot::fl_charact_UP(runtime::Event&) {
   OpenCh(Stag);
 }
 
-void stage_grid::resetSelection(GameRoot& game) {
-  game.Selection = false;
-  game.ArrayAddSelect.clear();
-  game.Noldcharacter = 1001;
-  game.Nnewcharacter = 1000;
-}
-
 // An exchange sort by cell index: each place takes the smallest of what follows it.
 void GameRoot::StorArray() {
   for (std::size_t p = 0; p < ArraySelect.size(); ++p)

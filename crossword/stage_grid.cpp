@@ -40,6 +40,13 @@ void stage_grid::removeCellBoxes(GameRoot& game) {
     if (game.isShown(box.get())) game.remove(box.get());
 }
 
+void stage_grid::resetSelection(GameRoot& game) {
+  game.Selection = false;
+  game.ArrayAddSelect.clear();
+  game.Noldcharacter = 1001;
+  game.Nnewcharacter = 1000;
+}
+
 void GameRoot::Main_Crossword() {
   F_Building(fieldWidth2, fieldHeight2);
 }
