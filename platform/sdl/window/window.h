@@ -70,8 +70,6 @@ class Window {
   // Milliseconds since the window opened: the runtime's clock.
   double now() const;
   std::uint64_t presentedFrames() const { return presented_; }
-  Renderer& renderer() { return *renderer_; }
-  SDL_Window* sdlWindow() const { return window_; }
 
  private:
   // Runs the timers and tasks due by now.
