@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
 
 #include "runtime/store.h"
 #include "tests/app/replay_run.h"
@@ -12,6 +15,16 @@ using nlohmann::json;
 
 int count(const std::vector<std::string>& all, const std::string& one) {
   return static_cast<int>(std::count(all.begin(), all.end(), one));
+}
+
+// The bytes of every store file of a data folder, by file name.
+std::map<std::string, std::string> storeFiles(const std::string& data) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(data)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()].assign(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
 }
 
 // The letter cells of the shipped stage 1.
@@ -73,10 +86,17 @@ TEST(CrosswordReplayTest, StageOneIsPlayedToItsEndStoredAndRemembered) {
   EXPECT_EQ(count(sounds, "Good_End"), 1) << "the completion";
   expectStageOneComplete(play);
 
+  std::map<std::string, std::string> before = storeFiles(data);
   ReplayRun again = ReplayRun::ofFile("crossword_after_restart.replay", "--data-dir " + data);
   ASSERT_EQ(again.status, 0) << again.errors;
   for (const json& e : again.events("expect")) EXPECT_TRUE(e["ok"].get<bool>()) << e.dump();
   expectStageOneComplete(again);
+  // On stores that agree, the list's entry writes nothing: the one store written is the list's
+  // scroll place, which a tap on a stage button keeps.
+  for (const json& f : again.events("flush")) EXPECT_EQ(f["store"].get<std::string>(), "ReperBLC");
+  std::map<std::string, std::string> after = storeFiles(data);
+  ASSERT_TRUE(before.erase("ReperBLC.json") && after.erase("ReperBLC.json"));
+  EXPECT_EQ(after, before) << "a store file was written";
   auto displays = again.events("display");
   ASSERT_EQ(displays.size(), 2u);
   int boxes = 0;
