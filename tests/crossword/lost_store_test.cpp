@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <iterator>
+#include <map>
 
 #include "runtime/store.h"
 #include "tests/crossword/crossword_test.h"
@@ -35,7 +38,7 @@ class LostStoreTest : public CrosswordTest {
   }
   static fs::path folder(const std::string& name) {
     return fs::path(::testing::TempDir()) /
-           ("lost-store-" + std::to_string(::getpid()) + "-" + (name.empty() ? "none" : name));
+           ("lost-store-" + std::to_string(::getpid()) + "-" + name);
   }
   static headless::Options on(const fs::path& data) {
     headless::Options options;
@@ -80,26 +83,43 @@ TEST_F(LostStoreTest, AnyOneStoreLostAfterThreeStagesLeavesEveryStageItsStarsAnd
   ASSERT_NO_FATAL_FAILURE(playThreeStages());
   ASSERT_EQ(root().Help_Cross, 6) << "two hints, one for each stage's first pass or completion";
 
+  using Damage = std::function<void(runtime::DirectoryStoreBackend&)>;
+  auto lose = [](const std::string& store) -> Damage {
+    return [store](runtime::DirectoryStoreBackend& files) {
+      ASSERT_TRUE(fs::remove(files.fileFor(store)));
+    };
+  };
+  // Stage 3's mark, 80 by its cells, stored as 40.
+  const Damage lowerMark = [](runtime::DirectoryStoreBackend& files) {
+    std::map<std::string, runtime::Value> marks = runtime::decodeStoreData(*files.read("Rapor1"));
+    marks.at("ArrayStar").asArray().set(3, 40);
+    ASSERT_TRUE(files.write("Rapor1", runtime::encodeStoreData(marks)));
+  };
   struct Case {
-    std::string lost;                   // the store whose file is gone; none for ""
+    std::string what;
+    Damage damage;                      // none for nothing lost
     std::vector<std::string> restored;  // the stores the list's entry writes back
     int hints;
+    bool cellsKept;
   };
   const Case cases[] = {
-      {"", {}, 6},
-      {"ReperBLC", {}, 6},
-      {"Rapor1", {"Rapor1"}, 6},
-      {"Rapor2", {}, 6},
-      {"repeCrossword", {"repeCrossword"}, 6},
-      {"repeHelpCrossword", {}, 3},
+      {"nothing lost", nullptr, {}, 6, true},
+      {"ReperBLC lost", lose("ReperBLC"), {}, 6, true},
+      {"Rapor1 lost", lose("Rapor1"), {"Rapor1"}, 6, true},
+      {"Rapor1 holds a lower mark than the cells prove", lowerMark, {"Rapor1"}, 6, true},
+      {"Rapor2 lost", lose("Rapor2"), {}, 6, false},
+      {"repeCrossword lost", lose("repeCrossword"), {"repeCrossword"}, 6, true},
+      {"repeHelpCrossword lost", lose("repeHelpCrossword"), {}, 3, true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.lost.empty() ? "nothing lost" : c.lost + " lost");
-    const fs::path data = folder(c.lost);
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
+    SCOPED_TRACE(c.what);
+    const fs::path data = folder("case-" + std::to_string(k));
     fs::remove_all(data);
     fs::copy(played, data, fs::copy_options::recursive);
-    if (!c.lost.empty()) {
-      ASSERT_TRUE(fs::remove(runtime::DirectoryStoreBackend(data).fileFor(c.lost)));
+    if (c.damage) {
+      runtime::DirectoryStoreBackend files(data);
+      ASSERT_NO_FATAL_FAILURE(c.damage(files));
     }
     start(on(data));
     log().clear();
@@ -125,9 +145,8 @@ TEST_F(LostStoreTest, AnyOneStoreLostAfterThreeStagesLeavesEveryStageItsStarsAnd
 
     // Without its solved cells, a stage is played again, and its stars do not fall.
     openStage(2);
-    const bool cellsKept = c.lost != "Rapor2";
-    EXPECT_EQ(boxState(40), cellsKept ? 3 : 1);
-    if (!cellsKept) {
+    EXPECT_EQ(boxState(40), c.cellsKept ? 3 : 1);
+    if (!c.cellsKept) {
       solve(40, 41);
       EXPECT_EQ(mark(2), 100) << "half of its cells again";
       EXPECT_EQ(statusStored(2), 3);
