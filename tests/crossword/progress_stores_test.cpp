@@ -157,75 +157,43 @@ TEST_F(ProgressStoresTest, AnotherEntryKeepsWhatIsStoredAndMakesOnlyTheEngineAne
   EXPECT_EQ(root().Axx, 0);
 }
 
-// Content of a shape this game never writes: traced, read as absent, and the rest kept.
-TEST_F(ProgressStoresTest, ForeignStoreContentIsTracedAndCostsNothingElse) {
-  struct Case {
-    const char* what;
-    std::function<void()> seed;
-    const char* trace;     // the start of the trace line
-    bool keepsOtherCells;  // false where the table of all cells is what is foreign
-  };
-  // Stage 2's row, beside the cells of stage 3 solved before.
-  auto stage2Row = [this](runtime::Value row) {
-    stored("Rapor2", "ArrayChOpen").asArray().set(2, std::move(row));
-  };
-  const Case cases[] = {
-      {"a short row",
-       [&] {
-         runtime::Array row = runtime::Array::of({0});
-         row.set(45, true);
-         stage2Row(row);
-       },
-       "store Rapor2: ArrayChOpen[2]", true},
-      {"a row that is no table", [&] { stage2Row("solved"); }, "store Rapor2: ArrayChOpen[2]",
-       true},
-      {"cells of another type",
-       [&] {
-         runtime::Array row = CrosswordTest::unsolvedRows().get(2).asArray();
-         row.set(44, "true");
-         stage2Row(row);
-       },
-       "store Rapor2: ArrayChOpen[2][44]", true},
-      {"solved cells that are no table", [this] { store("Rapor2").set("ArrayChOpen", 17); },
-       "store Rapor2:", false},
-      {"marks that are no table", [this] { store("Rapor1").set("ArrayStar", 88); },
-       "store Rapor1:", true},
-      {"statuses that are no table",
-       [this] { store("repeCrossword").set("CHEK_Cross", "all done"); },
-       "store repeCrossword:", true},
-      {"a hint count in words",
-       [this] { store("repeHelpCrossword").set("MySoHelp_Cross", "five"); },
-       "store repeHelpCrossword:", true},
-      {"a hint count below one", [this] { store("repeHelpCrossword").set("MySoHelp_Cross", -4); },
-       "store repeHelpCrossword:", true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    start();
-    seedMarks({{3, 22}});  // 2 of its 9 cells
-    seedSolved(3, {0, 1});
-    c.seed();
-    log().clear();
-    openList();
-    EXPECT_TRUE(anyTraceStartsWith(c.trace));
-    EXPECT_EQ(item("Lock_", 2).state(), 1);
-    EXPECT_EQ(stars(3), 0);
-    EXPECT_EQ(root().Help_Cross, 3);
-    // A word of stage 1: every write lands, and no other stage loses anything.
-    openStage(1);
-    solve(71, 72);
-    EXPECT_TRUE(solvedInStore(1, 71) && solvedInStore(1, 72));
-    EXPECT_EQ(stored("Rapor1", "ArrayStar").asArray().get(1).toNumber(), 6) << "2 of 31 cells";
-    EXPECT_EQ(stored("Rapor1", "ArrayStar").asArray().get(3).toNumber(), 22)
-        << "kept, or given back from its cells where the marks were lost";
-    if (c.keepsOtherCells) {
-      EXPECT_TRUE(solvedInStore(3, 0) && solvedInStore(3, 1)) << "stage 3 keeps its cells";
-      if (std::string(c.what) == "a short row") {
-        EXPECT_FALSE(solvedInStore(2, 45)) << "a row of another shape counts for nothing";
-      }
-    }
-    EXPECT_TRUE(failures().empty());
-  }
+// Content of a shape this game never writes, in each crossword store: each is traced and read as
+// absent (the cases of stored_values_test), and it costs nothing else: the rest of each table
+// stays as it was, and a stage is played on and stored.
+TEST_F(ProgressStoresTest, ForeignStoreContentCostsNothingElse) {
+  start();
+  seedMarks({{3, 22}, {5, "50"}});  // stage 3: 2 of its 9 cells
+  seedSolved(3, {0, 1});
+  runtime::Array rows = stored("Rapor2", "ArrayChOpen").asArray();
+  runtime::Array shortRow = runtime::Array::of({0});
+  shortRow.set(45, true);
+  rows.set(2, shortRow);
+  rows.get(4).asArray().set(44, "true");
+  runtime::Array statuses = runtime::Array::of({0});
+  statuses.set(2, "2");
+  store("repeCrossword").set("CHEK_Cross", statuses);
+  store("repeHelpCrossword").set("MySoHelp_Cross", "five");
+  log().clear();
+  openList();
+  for (const char* place :
+       {"store Rapor1: ArrayStar[5]", "store Rapor2: ArrayChOpen[2]",
+        "store Rapor2: ArrayChOpen[4][44]", "store repeCrossword: CHEK_Cross[2]",
+        "store repeHelpCrossword: MySoHelp_Cross"})
+    EXPECT_TRUE(anyTraceStartsWith(place)) << place;
+  EXPECT_EQ(item("Lock_", 2).state(), 1);
+  EXPECT_EQ(item("Lock_", 3).state(), 1);
+  EXPECT_EQ(stars(3), 0);
+  EXPECT_EQ(root().Help_Cross, 3);
+
+  // A word of stage 1: every write lands, and no other stage loses anything.
+  openStage(1);
+  solve(71, 72);
+  EXPECT_TRUE(solvedInStore(1, 71) && solvedInStore(1, 72));
+  EXPECT_EQ(stored("Rapor1", "ArrayStar").asArray().get(1).toNumber(), 6) << "2 of 31 cells";
+  EXPECT_EQ(stored("Rapor1", "ArrayStar").asArray().get(3).toNumber(), 22);
+  EXPECT_TRUE(solvedInStore(3, 0) && solvedInStore(3, 1)) << "stage 3 keeps its cells";
+  EXPECT_FALSE(solvedInStore(2, 45)) << "a row of another shape counts for nothing";
+  EXPECT_TRUE(failures().empty());
 }
 
 // The offer gives five crossword hints, and never takes any away: a count above six stays.

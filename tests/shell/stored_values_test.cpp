@@ -80,6 +80,8 @@ class StoredValuesTest : public GameTest {
 TEST_F(StoredValuesTest, AValueTheGameNeverWritesIsTracedAndReadAsAbsent) {
   const json zeroRow = json::array({0, 0, 0, 0});
   const json unsolved = runtime::toLogJson(unsolvedRow());
+  json firstUseRows = json::array({nullptr});
+  for (int stage = 1; stage <= 40; ++stage) firstUseRows.push_back(unsolved);
   Array shortRow = unsolvedRow(50);
   shortRow.set(45, true);
   const double nan = std::nan("");
@@ -130,6 +132,7 @@ TEST_F(StoredValuesTest, AValueTheGameNeverWritesIsTracedAndReadAsAbsent) {
       {"Rapor1", "ArrayStar", {3}, -1, nullptr, true},
       {"Rapor1", "ArrayStar", {3}, 100, 100, false},
       // Solved cells: 0 or true, in a row of 101 for each stage.
+      {"Rapor2", "ArrayChOpen", {}, 17, firstUseRows, true},
       {"Rapor2", "ArrayChOpen", {2}, shortRow, unsolved, true},
       {"Rapor2", "ArrayChOpen", {2}, "solved", unsolved, true},
       {"Rapor2", "ArrayChOpen", {2, 44}, "true", 0, true},
@@ -144,6 +147,7 @@ TEST_F(StoredValuesTest, AValueTheGameNeverWritesIsTracedAndReadAsAbsent) {
       // The crossword's hint count: a whole number from 1 to 999.
       {"repeHelpCrossword", "MySoHelp_Cross", {}, "5", 3, true},
       {"repeHelpCrossword", "MySoHelp_Cross", {}, 0, 3, true},
+      {"repeHelpCrossword", "MySoHelp_Cross", {}, -4, 3, true},
       {"repeHelpCrossword", "MySoHelp_Cross", {}, 4.5, 3, true},
       {"repeHelpCrossword", "MySoHelp_Cross", {}, 1000, 3, true},
       {"repeHelpCrossword", "MySoHelp_Cross", {}, 2147483647, 3, true},
