@@ -6,7 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "app/content.h"
+#include "crossword/stage_rules.h"
 #include "tests/crossword/crossword_fixture.h"
 #include "tests/platform/offscreen_stage.h"
 
@@ -23,8 +28,18 @@ constexpr double kOffCentreUpOrDown = 0.2;  // of the face's height
 // The letters as a whole: the room left above the highest and below the lowest.
 constexpr double kSpanOffCentre = 2;
 
-// The letters outside the filler set that the crossword's grids hold.
-const char* const kGridOnlyLetters[] = {"ء", "آ", "ى", "ئ"};
+// The letters outside the filler set that the shipped stages' grids hold, each once.
+std::vector<std::string> gridOnlyLetters() {
+  const std::vector<std::string>& filler = crossword::fillerLetters();
+  std::set<std::string> letters;
+  for (int s = 1; s <= crossword::kStageCount; ++s)
+    if (const crossword::StageRecord* record = app::stageBook().stage(s))
+      for (const auto& row : record->MAP_Crossword)
+        for (const std::string& cell : row)
+          if (cell != "#" && std::find(filler.begin(), filler.end(), cell) == filler.end())
+            letters.insert(cell);
+  return {letters.begin(), letters.end()};
+}
 
 struct Face {
   double left, top, right, bottom, edge;
@@ -72,7 +87,8 @@ class LetterBoxes : public CrosswordFixture {
     openStageList();
     letters_ = root().alphabet2;
     ASSERT_EQ(letters_.size(), 31u);
-    letters_.insert(letters_.end(), std::begin(kGridOnlyLetters), std::end(kGridOnlyLetters));
+    const std::vector<std::string> gridOnly = gridOnlyLetters();
+    letters_.insert(letters_.end(), gridOnly.begin(), gridOnly.end());
     stage_ = std::make_unique<OffscreenStage>(rt().assets(), 480 * kScale, 800 * kScale);
   }
   // Draws each letter in the box and checks where its pixels fall.
